@@ -1,13 +1,5 @@
 #include "anatomy/Anatomy.hpp"
 
-#include "anatomy/Circulatory.hpp"
-#include "anatomy/Digestive.hpp"
-#include "anatomy/Immune.hpp"
-#include "anatomy/Muscular.hpp"
-#include "anatomy/Nervous.hpp"
-#include "anatomy/Renal.hpp"
-#include "anatomy/Respiratory.hpp"
-#include "anatomy/Skeletal.hpp"
 #include "events/AnatomyPopupEvent.hpp"
 
 namespace tavorin::anatomy {

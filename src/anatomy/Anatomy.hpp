@@ -4,6 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "anatomy/Circulatory.hpp"
+#include "anatomy/Digestive.hpp"
+#include "anatomy/Immune.hpp"
+#include "anatomy/Muscular.hpp"
+#include "anatomy/Nervous.hpp"
+#include "anatomy/Renal.hpp"
+#include "anatomy/Respiratory.hpp"
+#include "anatomy/Skeletal.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Subscriptions.hpp"
 
@@ -13,16 +21,7 @@ class Regulator;
 
 namespace tavorin::anatomy {
 
-class Circulatory;
-class Digestive;
-class Immune;
-class Muscular;
-class Nervous;
-class Renal;
-class Respiratory;
-class Skeletal;
 class StageState;
-class SystemBase;
 
 // The patient's body during one run: it owns the eight body systems and relays a tapped bonus
 // popup's "popup_clicked" from its system to whoever listens on the body (the stage credits it).

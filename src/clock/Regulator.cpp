@@ -17,7 +17,12 @@ Regulator::Regulator(platform::core::Timers& timers, const platform::core::TimeS
     });
 }
 
-Regulator::~Regulator() { timers_.cancel(timer_); }
+Regulator::~Regulator() { Dispose(); }
+
+void Regulator::Dispose() {
+    timers_.cancel(timer_);
+    timer_ = 0;
+}
 
 int Regulator::RealTimeMs() const {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now()).count());

@@ -24,6 +24,10 @@ public:
     Regulator(platform::core::Timers& timers, const platform::core::TimeSource& clock, const StageClockSource& stages,
               DateSource date = SystemDate);
     ~Regulator() override;
+    Regulator(const Regulator&) = delete;
+    Regulator& operator=(const Regulator&) = delete;
+    // Stops the platform timer: no Timekeeper on this regulator ticks again.
+    void Dispose();
 
     // The real-time clock: whole milliseconds of the engine clock.
     int RealTimeMs() const;
@@ -40,7 +44,7 @@ private:
     const platform::core::TimeSource& clock_;
     const StageClockSource& stages_;
     DateSource date_;
-    platform::core::TimerId timer_;
+    platform::core::TimerId timer_ = 0;
 };
 
 }  // namespace tavorin::clock

@@ -60,6 +60,8 @@ TEST_F(GlobalClockTest, ResumeCarriesItsResetFlag) {
     stageClock.PauseClock();
     stageClock.ResumeClock();
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(GlobalClockEvent(GlobalClockEvent::CLOCK_RESUME, true).ToString(),
+              "[GlobalClockEvent type=\"clock_resume\" bubbles=false cancelable=false eventPhase=2]");
 }
 
 TEST_F(GlobalClockTest, PauseStopsEveryRunningTimerAndResumeRestartsExactlyThose) {
