@@ -86,8 +86,11 @@ private:
 TEST(MainHeadlessTest, ScreenshotShowsTheSplashCoveringTheWindow) {
     const std::filesystem::path app = TAVORIN_APP_DIR;
     const auto shot = std::filesystem::temp_directory_path() / ("tavorin-splash-" + std::to_string(::getpid()) + ".png");
-    const std::string command = "cd '" + app.string() + "' && SDL_VIDEODRIVER=offscreen ./tavorin --headless --frames 10 --screenshot '" +
-                                shot.string() + "'";
+    // The real binary on the real (GL) path. Mesa's drivers are unloaded before exit, so the leak
+    // checker of a sanitizer build cannot tell their caches from ours: it is off for this child only.
+    const std::string command = "cd '" + app.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen ./tavorin --headless --frames 10 "
+                                "--screenshot '" + shot.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     Surface picture(shot.string());
