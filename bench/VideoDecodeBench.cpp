@@ -25,8 +25,10 @@ std::string makeVideo(int width, int height, const std::string& ext) {
     const std::string path = (dir / (size + "." + ext)).string();
     if (std::filesystem::exists(path)) return path;
     const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=s=" + size +
-                                ":r=" + std::to_string(FPS) + ":d=4 -c:v libx264 -preset medium -crf 23 -g 50 "
-                                "-pix_fmt yuv420p " + path + " > /dev/null 2>&1";
+                                ":r=" + std::to_string(FPS) +
+                                ":d=4 -c:v libx264 -preset medium -crf 23 -g 50 "
+                                "-pix_fmt yuv420p " +
+                                path + " > /dev/null 2>&1";
     return std::system(command.c_str()) == 0 ? path : std::string();
 }
 
@@ -52,8 +54,8 @@ void DecodeVideo(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["x_framerate"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / player.info().frameRate, benchmark::Counter::kIsRate);
+    state.counters["x_framerate"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / player.info().frameRate, benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void AudioStream::skipTo(std::uint64_t lap, double mediaTime) {
     while (!blocks_.empty() && blocks_.front().lap == lap) {
         const double at = blocks_.front().readTime(rate_);
         if (at >= mediaTime) return;
-        dropFront(std::min(blocks_.front().framesLeft(), static_cast<std::size_t>(std::ceil((mediaTime - at) * rate_))));
+        dropFront(
+            std::min(blocks_.front().framesLeft(), static_cast<std::size_t>(std::ceil((mediaTime - at) * rate_))));
     }
 }
 

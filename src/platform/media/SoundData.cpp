@@ -10,7 +10,8 @@
 namespace tavorin::platform::media {
 
 SoundData::SoundData(std::vector<std::int16_t> samples, AudioSpec spec)
-    : samples_(std::move(samples)), spec_(spec),
+    : samples_(std::move(samples)),
+      spec_(spec),
       frames_(static_cast<std::int64_t>(samples_.size()) / std::max(1, spec.channels)) {}
 
 std::shared_ptr<const SoundData> SoundData::decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -44,8 +45,6 @@ std::int64_t SoundData::frameAt(double milliseconds) const {
     return std::min(frame, frames_);
 }
 
-double SoundData::millisecondsAt(std::int64_t frame) const {
-    return static_cast<double>(frame) * 1000.0 / spec_.rate;
-}
+double SoundData::millisecondsAt(std::int64_t frame) const { return static_cast<double>(frame) * 1000.0 / spec_.rate; }
 
 }  // namespace tavorin::platform::media

@@ -163,7 +163,8 @@ std::string SubRipParser::stripTags(std::string_view line) {
             if (c == '<') {
                 if (inner.starts_with('/')) inner.remove_prefix(1);
                 std::string name(inner.substr(0, inner.find(' ')));
-                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                std::transform(name.begin(), name.end(), name.begin(),
+                               [](unsigned char ch) { return std::tolower(ch); });
                 tag = std::find(std::begin(TAGS), std::end(TAGS), name) != std::end(TAGS);
             }
             if (tag) {
@@ -195,9 +196,7 @@ private:
         return at_ < lines_.size();
     }
     bool isTiming(std::size_t i) const { return i < lines_.size() && lines_[i].find("-->") != std::string_view::npos; }
-    bool startsCue(std::size_t i) const {
-        return isTiming(i) || (allDigits(trim(lines_[i])) && isTiming(i + 1));
-    }
+    bool startsCue(std::size_t i) const { return isTiming(i) || (allDigits(trim(lines_[i])) && isTiming(i + 1)); }
     int lineNumber(std::size_t i) const { return static_cast<int>(i) + 1; }
     void error(std::size_t i, std::string message) { result_.errors.push_back({lineNumber(i), std::move(message)}); }
     void skipToBlank() {

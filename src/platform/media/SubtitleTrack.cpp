@@ -10,13 +10,15 @@
 namespace tavorin::platform::media {
 
 SubtitleTrack::SubtitleTrack(std::vector<SubtitleCue> cues) : cues_(std::move(cues)) {
-    std::stable_sort(cues_.begin(), cues_.end(), [](const SubtitleCue& a, const SubtitleCue& b) { return a.start < b.start; });
+    std::stable_sort(cues_.begin(), cues_.end(),
+                     [](const SubtitleCue& a, const SubtitleCue& b) { return a.start < b.start; });
 }
 
 SubtitleTrack SubtitleTrack::fromSubRip(std::string_view text, const std::string& sourceName) {
     SubRipParser::Result parsed = SubRipParser::parse(text);
     for (const auto& e : parsed.errors)
-        core::Log::trace("media/SubtitleTrack.cpp fromSubRip", sourceName + ":" + std::to_string(e.line) + ": " + e.message);
+        core::Log::trace("media/SubtitleTrack.cpp fromSubRip",
+                         sourceName + ":" + std::to_string(e.line) + ": " + e.message);
     return SubtitleTrack(std::move(parsed.cues));
 }
 

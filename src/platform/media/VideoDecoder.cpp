@@ -102,7 +102,8 @@ bool VideoDecoder::open(const std::string& path, int audioRate, std::string& err
         error = path + " has no picture that can be decoded";
         return false;
     }
-    if (av->format->start_time != AV_NOPTS_VALUE) av->startSeconds = static_cast<double>(av->format->start_time) / AV_TIME_BASE;
+    if (av->format->start_time != AV_NOPTS_VALUE)
+        av->startSeconds = static_cast<double>(av->format->start_time) / AV_TIME_BASE;
     AVStream* stream = av->format->streams[av->videoIndex];
     info_ = VideoInfo{};
     info_.width = av->video->width;
@@ -121,7 +122,8 @@ bool VideoDecoder::open(const std::string& path, int audioRate, std::string& err
             // Twice the picture queue, so the sound never holds the pictures up.
             audio_ = std::make_shared<AudioStream>(audioRate, 2.0);
         } else {
-            core::Log::trace("media/VideoDecoder.cpp open", "the sound of " + path + " cannot be converted, it plays silent");
+            core::Log::trace("media/VideoDecoder.cpp open",
+                             "the sound of " + path + " cannot be converted, it plays silent");
         }
     }
     if (!info_.hasAudio) avcodec_free_context(&av->audio);
@@ -214,8 +216,8 @@ void VideoDecoder::seekTo(double target, std::uint64_t generation, std::uint64_t
     const AVStream* stream = av_->format->streams[av_->videoIndex];
     const auto ts = static_cast<std::int64_t>((target + av_->startSeconds) / av_q2d(stream->time_base));
     if (const int r = av_seek_frame(av_->format, av_->videoIndex, ts, AVSEEK_FLAG_BACKWARD); r < 0) {
-        core::Log::trace("media/VideoDecoder.cpp seekTo", "cannot seek in " + path_ + ": " + averror(r) +
-                                                              ", decoding from the start");
+        core::Log::trace("media/VideoDecoder.cpp seekTo",
+                         "cannot seek in " + path_ + ": " + averror(r) + ", decoding from the start");
         av_seek_frame(av_->format, av_->videoIndex, 0, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_BYTE);
     }
     avcodec_flush_buffers(av_->video);
@@ -229,7 +231,8 @@ void VideoDecoder::step(const Loop& loop) {
     AVPacket* packet = av_->packet;
     if (const int r = av_read_frame(av_->format, packet); r < 0) {
         if (r != AVERROR_EOF && !readErrorLogged_) {
-            core::Log::trace("media/VideoDecoder.cpp step", "reading " + path_ + " failed: " + averror(r) + ", it ends here");
+            core::Log::trace("media/VideoDecoder.cpp step",
+                             "reading " + path_ + " failed: " + averror(r) + ", it ends here");
             readErrorLogged_ = true;
         }
         finishFile(loop);
@@ -327,7 +330,8 @@ void VideoDecoder::takeAudio(const Loop& loop) {
     if (room <= 0) return;
     audioBuffer_.resize(2 * static_cast<std::size_t>(room));
     std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(audioBuffer_.data())};
-    const int n = swr_convert(av_->swr, out, room, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+    const int n =
+        swr_convert(av_->swr, out, room, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
     if (n <= 0) return;
     const double rate = audioRate_;
     const int skip = pts < target_ ? std::min(n, static_cast<int>((target_ - pts) * rate)) : 0;

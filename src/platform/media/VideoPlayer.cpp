@@ -76,7 +76,7 @@ void VideoPlayer::seek(double seconds) {
 void VideoPlayer::setLoop(double start, double end) {
     if (!(end > start) || start < 0) {
         core::Log::trace("media/VideoPlayer.cpp setLoop", "no stretch from " + std::to_string(start) + " to " +
-                                                             std::to_string(end) + ", the loop is unchanged");
+                                                              std::to_string(end) + ", the loop is unchanged");
         return;
     }
     stretch_ = Stretch{start, end};

@@ -41,7 +41,7 @@ TEST(AudioMixerTest, VolumeAndPanReachTheirSidesOfTheOutput) {
         std::int16_t left, right;
     };
     const Case cases[] = {
-        {{1.0, 0.0}, 10000, 10000}, {{0.5, 0.0}, 5000, 5000},  {{1.0, 1.0}, 0, 10000},
+        {{1.0, 0.0}, 10000, 10000}, {{0.5, 0.0}, 5000, 5000},   {{1.0, 1.0}, 0, 10000},
         {{1.0, -1.0}, 10000, 0},    {{1.0, -0.5}, 10000, 5000}, {{0.5, 0.5}, 2500, 5000},
         {{0.0, 0.0}, 0, 0},         {{2.0, 3.0}, 0, 10000},  // out of range: clamped
     };
@@ -77,8 +77,7 @@ TEST(AudioMixerTest, StartsPartWayInThenRepeatsFromTheBeginningAndEndsOnTheExact
             EXPECT_TRUE(mixer.takeFinished().empty()) << block;
         }
     }
-    const std::vector<std::int16_t> expected = {7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8,
-                                                9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    const std::vector<std::int16_t> expected = {7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
     EXPECT_EQ(heard, expected);  // 3 + 10 + 10 frames, then silence
     EXPECT_EQ(mixer.takeFinished(), std::vector<AudioMixer::VoiceId>{id});
     EXPECT_FALSE(mixer.isLive(id));
@@ -121,7 +120,7 @@ TEST(AudioMixerTest, RefusesBeyondItsVoicesAndAnOldIdNeverReachesTheVoiceThatToo
     const auto newcomer = mixer.play(flat(10, 100), 0, 0, {});
     ASSERT_NE(newcomer, 0u);
     EXPECT_NE(newcomer, ids[3]);
-    mixer.stop(ids[3]);                   // stale: must not silence the newcomer
+    mixer.stop(ids[3]);                  // stale: must not silence the newcomer
     mixer.setTransform(ids[3], {0, 0});  // nor change it
     EXPECT_TRUE(mixer.isLive(newcomer));
     EXPECT_EQ(render(mixer, 1)[0], 31 + 100);

@@ -55,7 +55,7 @@ TEST(AudioStreamTest, NothingFromBeforeARestartOrFromAnotherLapIsHeard) {
 
     ASSERT_TRUE(stream.push(1, 0, 4.9, old.data(), 10));    // the end of a looped stretch...
     ASSERT_TRUE(stream.push(1, 1, 4.2, fresh.data(), 10));  // ...and the start of the next pass
-    stream.sync(1, 4.21);                                    // the picture has already jumped back
+    stream.sync(1, 4.21);                                   // the picture has already jumped back
     EXPECT_EQ(firstHeard(stream), 9);
 
     AudioStream ahead(RATE);

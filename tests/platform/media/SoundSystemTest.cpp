@@ -106,8 +106,8 @@ TEST_F(SoundSystemTest, DecodesMp3AndOggToo) {
     for (const std::string ext : {"mp3", "ogg"}) {
         const std::string path = files.path("tone." + ext);
         const std::string codec = ext == "mp3" ? "libmp3lame" : "libvorbis";
-        ASSERT_TRUE(mediatest::TestMediaFiles::ffmpeg("-f lavfi -i sine=frequency=440:sample_rate=44100:duration=1 -ac 2 -c:a " +
-                                                    codec + " " + path));
+        ASSERT_TRUE(mediatest::TestMediaFiles::ffmpeg(
+            "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=1 -ac 2 -c:a " + codec + " " + path));
         const auto data = loadNow(path);
         ASSERT_NE(data, nullptr) << ext;
         EXPECT_NEAR(core::ToSeconds(data->length()), 1.0, 0.06) << ext;
@@ -120,7 +120,8 @@ TEST_F(SoundSystemTest, EndsRepeatsAndPositionsFollowTheEngineClock) {
     double endedAt = -1;
     const auto channel = sound.play(0, 2);  // three passes: 300 ms
     ASSERT_NE(channel, nullptr);
-    channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](core::Event&) { endedAt = core::ToMilliseconds(loop.now()); });
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE,
+                              [&](core::Event&) { endedAt = core::ToMilliseconds(loop.now()); });
 
     loop.advance(Milliseconds(50), raw);
     EXPECT_NEAR(channel->position(), 50.0, 0.1);

@@ -71,12 +71,12 @@ bool TestMediaFiles::ffmpeg(const std::string& args) {
 }
 
 std::string TestMediaFiles::makeCounterVideo(const std::string& name, int width, int height, int fps, double seconds,
-                                              bool withAudio) {
+                                             bool withAudio) {
     const std::string file = path(name);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string grey = "N*" + std::to_string(GREY_STEP);
-    std::string args = "-f lavfi -i color=c=black:s=" + size + ":r=" + std::to_string(fps) +
-                       ":d=" + std::to_string(seconds);
+    std::string args =
+        "-f lavfi -i color=c=black:s=" + size + ":r=" + std::to_string(fps) + ":d=" + std::to_string(seconds);
     if (withAudio) args += " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds);
     args += " -vf \"geq=r='" + grey + "':g='" + grey + "':b='" + grey + "',format=yuv420p\"";
     args += " -c:v libx264 -preset ultrafast -qp 0 -g 10 -bf 0";

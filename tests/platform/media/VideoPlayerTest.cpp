@@ -51,8 +51,10 @@ protected:
 
     void make(SoundSystem* sound) {
         player = std::make_unique<VideoPlayer>(loop, sound);
-        player->addEventListener(VideoPlayer::STATUS, [this](core::Event& e) { statuses.push_back(*e.dataAs<VideoStatus>()); });
-        player->addEventListener(VideoPlayer::TIME_REACHED, [this](core::Event& e) { reached.push_back(*e.dataAs<double>()); });
+        player->addEventListener(VideoPlayer::STATUS,
+                                 [this](core::Event& e) { statuses.push_back(*e.dataAs<VideoStatus>()); });
+        player->addEventListener(VideoPlayer::TIME_REACHED,
+                                 [this](core::Event& e) { reached.push_back(*e.dataAs<double>()); });
     }
 
     // Lets the decoder catch up (it runs in real time, the clock here does not), then one frame.
@@ -61,6 +63,10 @@ protected:
             ASSERT_TRUE(player->waitForDecoder(std::chrono::seconds(10)));
         }
         loop.advance(Milliseconds(ms), raw);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) step(FRAME_MS);
     }
 
     // The frame number the picture shows, read from its grey level.
@@ -152,7 +158,7 @@ TEST_F(VideoPlayerTest, LoopsAStretchSeamlesslyAndGoesOnPastItOnceTheLoopIsRemov
                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 10, 11, 12, 13, 14};
     EXPECT_EQ(seen, expected);
     player->removeLoop();
-    for (int i = 0; i < 8; ++i) step(FRAME_MS);
+    frames(8);
     EXPECT_EQ(shown(), 22);
     EXPECT_EQ(statuses, std::vector<VideoStatus>{VideoStatus::Playing});
 }
@@ -163,12 +169,12 @@ TEST_F(VideoPlayerTest, ALoopSetAfterTheDecoderReachedTheEndStillLoopsAndOnePast
     player->play();
     step(0);  // the decoder reads on to the end of the file meanwhile
     player->setLoop(1.0, 1.8);
-    for (int i = 0; i < 4; ++i) step(FRAME_MS);  // 1.86: past the loop end
+    frames(4);  // 1.86: past the loop end
     EXPECT_EQ(shown(), 26) << "jumped back to 1.0 at 1.8 and went 2 frames on";
 
     player->setLoop(1.6, 9.0);  // beyond the end of the file
     player->seek(1.9);
-    for (int i = 0; i < 4; ++i) step(FRAME_MS);
+    frames(4);
     EXPECT_EQ(shown(), 41);
     EXPECT_EQ(statuses, std::vector<VideoStatus>{VideoStatus::Playing});
 }
@@ -177,7 +183,7 @@ TEST_F(VideoPlayerTest, PausingFreezesTimeAndPictureAndAnAskedTimeIsReportedOnce
     ASSERT_TRUE(player->open(videos().silent));
     player->askTime(0.5);
     player->play();
-    for (int i = 0; i < 12; ++i) step(FRAME_MS);
+    frames(12);
     EXPECT_TRUE(reached.empty());
     step(FRAME_MS);
     EXPECT_EQ(reached, std::vector<double>{0.5});
@@ -188,13 +194,13 @@ TEST_F(VideoPlayerTest, PausingFreezesTimeAndPictureAndAnAskedTimeIsReportedOnce
     player->play();
     step(FRAME_MS);
     EXPECT_EQ(shown(), 14);
-    for (int i = 0; i < 10; ++i) step(FRAME_MS);
+    frames(10);
     EXPECT_EQ(reached, std::vector<double>{0.5});
     EXPECT_EQ(statuses, (std::vector<VideoStatus>{VideoStatus::Playing, VideoStatus::Paused, VideoStatus::Playing}));
 
     player->askTime(1.0);
     player->askTime(0.9);  // replaces the last one
-    for (int i = 0; i < 10; ++i) step(FRAME_MS);
+    frames(10);
     EXPECT_EQ(reached, (std::vector<double>{0.5, 0.9}));
 }
 
@@ -214,7 +220,7 @@ TEST_F(VideoPlayerTest, TheSoundTrackPlaysThroughTheMixerOnlyWhileThePictureDoes
     player->addEventListener(VideoPlayer::METADATA, [&](core::Event& e) { info = *e.dataAs<VideoInfo>(); });
     ASSERT_TRUE(player->open(videos().withSound));
     player->play();
-    for (int i = 0; i < 10; ++i) step(FRAME_MS);
+    frames(10);
     ASSERT_TRUE(info && info->hasAudio);
     EXPECT_GT(loudness(), 1000.0) << "the 440 Hz tone is heard";
     player->pause();
@@ -223,7 +229,7 @@ TEST_F(VideoPlayerTest, TheSoundTrackPlaysThroughTheMixerOnlyWhileThePictureDoes
     EXPECT_EQ(loudness(), 0.0);
     player->seek(1.0);
     player->play();
-    for (int i = 0; i < 3; ++i) step(FRAME_MS);
+    frames(3);
     EXPECT_GT(loudness(), 1000.0) << "heard again after a seek";
     player->Dispose();
     step(FRAME_MS);
