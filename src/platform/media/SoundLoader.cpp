@@ -1,5 +1,7 @@
 #include "platform/media/SoundLoader.hpp"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <utility>
 
@@ -50,6 +52,10 @@ void SoundLoader::post(Notice notice) {
 }
 
 void SoundLoader::run() {
+    // SDL keeps its error text per thread; a thread it did not start must hand that back itself.
+    struct ReleaseSdlThreadData {
+        ~ReleaseSdlThreadData() { SDL_TLSCleanup(); }
+    } release;
     for (;;) {
         Job job;
         {
