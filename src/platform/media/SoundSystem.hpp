@@ -27,6 +27,9 @@ class SoundChannel;
 // in headless runs). Drive::EngineClock keeps the device paused and mixes exactly as much
 // sound as the engine clock moved on, so a run on a manual clock hears, and ends, every
 // sound at the same engine time on every run.
+//
+// SDL_mixer's output is one per process: so is a SoundSystem. It must outlive the sounds,
+// channels and video players made with it.
 class SoundSystem {
 public:
     enum class Drive { Device, EngineClock };
@@ -73,6 +76,11 @@ private:
 
     const Drive drive_;
     const AudioSpec spec_;
+    // First in, last out: the loader thread may still signal while the members below go.
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    std::uint64_t signals_ = 0;
+    std::uint64_t signalsSeen_ = 0;
     AudioMixer mixer_;
     AudioDevice device_;
     SoundLoader loader_;
@@ -84,11 +92,6 @@ private:
     std::int64_t framesMixed_ = 0;
     core::Loop* loop_ = nullptr;
     core::StepId step_ = 0;
-
-    std::mutex wakeMutex_;
-    std::condition_variable wake_;
-    std::uint64_t signals_ = 0;
-    std::uint64_t signalsSeen_ = 0;
 };
 
 }  // namespace tavorin::platform::media

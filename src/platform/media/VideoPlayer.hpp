@@ -22,7 +22,8 @@ class SoundSystem;
 // by what the engine clock moved, takes the newest decoded picture that is due, loops its
 // stretch, and reports what happened as events, all on the game thread. The decoding runs
 // ahead on its own thread, so a picture is never late because of it. The sound track, when
-// a SoundSystem is given, plays through its mixer, kept in step with the picture.
+// a SoundSystem is given (it must outlive the player), plays through its mixer, kept in step
+// with the picture.
 //
 // Events: METADATA (VideoInfo) once the file is open; STATUS (VideoStatus) on play, pause, the
 // end of the file and a file that cannot be opened; TIME_REACHED (double, the time asked)
