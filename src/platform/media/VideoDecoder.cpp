@@ -65,8 +65,9 @@ struct VideoDecoder::Av {
         if (index < 0 || !codec) return false;
         ctx = avcodec_alloc_context3(codec);
         if (!ctx || avcodec_parameters_to_context(ctx, format->streams[index]->codecpar) < 0) return false;
-        // Two threads decode the game's largest video several times faster than it plays.
-        ctx->thread_count = 2;
+        // One thread decodes the game's largest video many times faster than it plays, and
+        // leaves the other cores to the renderer (llvmpipe draws on all of them).
+        ctx->thread_count = 1;
         return avcodec_open2(ctx, codec, nullptr) == 0;
     }
 
