@@ -182,9 +182,9 @@ void Main::LoadSplashScreen() {
 
 void Main::showSplash(const SplashLayout& chosen, const std::string& path) {
     auto texture = platform::display::Texture::fromFile(runtime_.renderer(), path);
-    if (!texture) return;  // the loader has logged the file; the game starts without a splash
+    if (texture.empty()) return;  // the loader has logged the file; the game starts without a splash
     SplashLayout layout = chosen;
-    layout.Place(MainStage->fullScreenWidth(), MainStage->fullScreenHeight(), texture->width(), texture->height());
+    layout.Place(MainStage->fullScreenWidth(), MainStage->fullScreenHeight(), texture.width(), texture.height());
     LoadingBitmap = std::make_shared<platform::display::Image>(texture);
     LoadingBitmap->setScale(static_cast<float>(layout.scale));
     LoadingBitmap->setRotation(static_cast<float>(layout.rotationDegrees * kPi / 180));

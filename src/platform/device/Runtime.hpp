@@ -53,6 +53,8 @@ public:
 
     // Runs frames until the app exits (or the frame count is reached); the process exit code.
     int run();
+    // Headless only: one frame, `step` later on the stepped clock (tests drive start-up this way).
+    void advance(core::Duration step) { loop_->advance(step, steppedTime_); }
 
 private:
     explicit Runtime(const RuntimeOptions& options);

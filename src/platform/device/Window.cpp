@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.hpp"
+#include "platform/display/Renderer.hpp"
 
 namespace tavorin::platform::device {
 
@@ -26,15 +27,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 }
 
 bool Window::createRenderer(const std::string& driver, std::string& error) {
-    // Naming a driver turns SDL's batching off unless it is asked for again.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ == nullptr) {
-        Log::trace("Window::createRenderer", std::string("no accelerated renderer (") + SDL_GetError() +
-                                                 "); falling back to the software renderer");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    renderer_ = display::Renderer::createFor(window_);
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;

@@ -48,11 +48,7 @@ SDL_Renderer* Renderer::createFor(SDL_Window* window, bool vsync) {
 
 void Renderer::render(DisplayObject& root) {
     const auto* stage = dynamic_cast<const Stage*>(&root);
-    const std::uint32_t background = stage != nullptr ? stage->backgroundColor() : 0;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);  // a clear obeys the clip rectangle
-    SDL_RenderClear(renderer_);
+    clear(stage != nullptr ? stage->backgroundColor() : 0);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const float k = static_cast<float>(height) / Stage::kHeight;
@@ -60,6 +56,20 @@ void Renderer::render(DisplayObject& root) {
     painter_->drawChild(root);
     painter_->finish();
     drawCalls_ = painter_->drawCalls();
+}
+
+void Renderer::clear(std::uint32_t rgb) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);  // a clear obeys the clip rectangle
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::drawInPixels(DisplayObject& root) {
+    painter_->begin(Matrix::scaling(1, 1));
+    painter_->drawChild(root);
+    painter_->finish();
+    drawCalls_ += painter_->drawCalls();
 }
 
 void Renderer::renderToTarget(SDL_Texture* target, DisplayObject& object, const Matrix& transform, float alpha,

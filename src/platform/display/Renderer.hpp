@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/Bitmap.hpp"
@@ -32,6 +33,11 @@ public:
     // Clears (to the stage's background colour when `root` is a Stage, else black) and draws
     // the tree. Does not present: read pixels back first if you need them.
     void render(DisplayObject& root);
+    // Clears the output to an opaque colour (0xRRGGBB).
+    void clear(std::uint32_t rgb);
+    // Draws a tree laid out in output pixels (one unit is one pixel) over what is drawn already:
+    // the runtime's native overlay, above the stage.
+    void drawInPixels(DisplayObject& root);
     // Draws `object` into a target texture at `scale` pixels per unit, under `transform`
     // instead of the object's own matrix, with `alpha` instead of its own alpha.
     void renderToTarget(SDL_Texture* target, DisplayObject& object, const Matrix& transform, float alpha, float scale);
