@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace tavorin::platform::media {
 
@@ -36,6 +38,18 @@ std::shared_ptr<const SoundData> SoundData::decode(const std::vector<std::uint8_
     std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
     Mix_FreeChunk(chunk);
     return std::make_shared<SoundData>(std::move(samples), AudioSpec{rate, channels});
+}
+
+std::shared_ptr<const SoundData> SoundData::fromFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto data = decode(bytes, error);
+    if (!data) error = path + " is no sound: " + error;
+    return data;
 }
 
 core::Duration SoundData::length() const { return core::Duration(frames_ * 1'000'000 / spec_.rate); }

@@ -20,6 +20,9 @@ public:
     // Returns null and fills `error` when the bytes are no sound SDL_mixer can read (or no
     // output is open to convert to).
     static std::shared_ptr<const SoundData> decode(const std::vector<std::uint8_t>& bytes, std::string& error);
+    // Reads and decodes at once, for a loader that runs a file at a time (the asset queue's
+    // loader for sounds); `error` names the file.
+    static std::shared_ptr<const SoundData> fromFile(const std::string& path, std::string& error);
 
     const std::int16_t* samples() const { return samples_.data(); }
     std::int64_t frames() const { return frames_; }

@@ -102,6 +102,23 @@ TEST_F(SoundSystemTest, AFileThatCannotBeReadOrIsNoSoundEndsInIoErrorNamingIt) {
     }
 }
 
+TEST_F(SoundSystemTest, ASoundDecodedAtOnceForTheAssetQueuePlaysLikeALoadedOne) {
+    std::string error;
+    const auto data = SoundData::fromFile(files.writeFlatWav("queued.wav", 700, RATE / 10), error);
+    ASSERT_NE(data, nullptr) << error;
+    Sound sound(system, data);
+    EXPECT_TRUE(sound.isLoaded());
+    EXPECT_NEAR(sound.length(), 100.0, 0.1);
+    ASSERT_NE(sound.play(), nullptr);
+    loop.advance(Milliseconds(10), raw);
+    EXPECT_EQ(heard.back(), 700);
+
+    EXPECT_EQ(SoundData::fromFile(files.path("absent.mp3"), error), nullptr);
+    EXPECT_NE(error.find("absent.mp3"), std::string::npos);
+    EXPECT_EQ(SoundData::fromFile(files.writeBytes("text.ogg", "not a sound"), error), nullptr);
+    EXPECT_NE(error.find("text.ogg is no sound"), std::string::npos) << error;
+}
+
 TEST_F(SoundSystemTest, DecodesMp3AndOggToo) {
     for (const std::string ext : {"mp3", "ogg"}) {
         const std::string path = files.path("tone." + ext);
