@@ -29,7 +29,9 @@ std::shared_ptr<const SoundData> SoundData::decode(const std::vector<std::uint8_
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: SDL_mixer leaves it open on some failures even when asked to close it.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
