@@ -104,8 +104,9 @@ void VideoPlayer::restartDecoding(double seconds) {
     lap_ = 0;
     time_ = seconds;
     ended_ = false;
-    decoder_.seek(seconds, generation_);
+    // The stream first: sound the decoder makes for the new generation must find it ready.
     if (decoder_.audio()) decoder_.audio()->restart(generation_);
+    decoder_.seek(seconds, generation_);
 }
 
 double VideoPlayer::loopEnd() const {
