@@ -12,7 +12,7 @@ VideoImage::VideoImage(std::shared_ptr<VideoPlayer> player, SDL_Renderer* render
 VideoImage::~VideoImage() { Dispose(); }
 
 void VideoImage::refresh() {
-    if (!player_) return;
+    if (!player_ || frozen_) return;
     SDL_Texture* before = texture_.texture();
     if (!texture_.update(*player_) || texture_.texture() == before) return;
     // A new SDL texture: the first picture, or one of another size.

@@ -23,12 +23,16 @@ public:
 
     // What each "enterFrame" does; public for a caller that draws off the stage.
     void refresh();
+    // A frozen image keeps its picture while the player goes on.
+    void setFrozen(bool frozen) { frozen_ = frozen; }
+    bool frozen() const { return frozen_; }
     const std::shared_ptr<VideoPlayer>& player() const { return player_; }
     void Dispose() override;
 
 private:
     std::shared_ptr<VideoPlayer> player_;
     VideoTexture texture_;
+    bool frozen_ = false;
 };
 
 }  // namespace tavorin::platform::media

@@ -41,12 +41,19 @@ TEST(VideoImageTest, ShowsTheNewestPictureOnTheStageAndTellsItsSizeOnce) {
     const auto pixels = canvas.renderer().readPixels();
     EXPECT_EQ(TestMediaFiles::frameOfGrey(pixels.pixel(100, 20).r), 15);
 
-    player->seek(0.2);
-    ASSERT_TRUE(player->waitForDecoder(std::chrono::seconds(10)));
-    loop.advance(core::Milliseconds(0), raw);
-    stage.advanceTime(core::Duration::zero());
-    canvas.renderer().render(stage);
-    EXPECT_EQ(TestMediaFiles::frameOfGrey(canvas.renderer().readPixels().pixel(100, 20).r), 5);
+    const auto showAfterSeek = [&](double seconds) {
+        player->seek(seconds);
+        EXPECT_TRUE(player->waitForDecoder(std::chrono::seconds(10)));
+        loop.advance(core::Milliseconds(0), raw);
+        stage.advanceTime(core::Duration::zero());
+        canvas.renderer().render(stage);
+        return TestMediaFiles::frameOfGrey(canvas.renderer().readPixels().pixel(100, 20).r);
+    };
+    EXPECT_EQ(showAfterSeek(0.2), 5);
+    image->setFrozen(true);
+    EXPECT_EQ(showAfterSeek(0.8), 5) << "a frozen image keeps its picture";
+    image->setFrozen(false);
+    EXPECT_EQ(showAfterSeek(0.8), 20);
     EXPECT_EQ(resized, 1) << "the same size is not announced again";
 
     image->removeFromParent(true);
