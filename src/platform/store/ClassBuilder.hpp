@@ -39,9 +39,12 @@ public:
         return *this;
     }
 
-    // A read-write property: the getter (a const member function) runs on every write.
+    // A read-write property: the getter runs on every write, on a const record, so a getter that
+    // stores what it gives keeps that in a mutable field.
     template <class Getter, class Setter>
     ClassBuilder& property(std::string name, Getter getter, Setter setter) {
+        static_assert(std::is_invocable_v<Getter, const T&>,
+                      "a property's getter must be callable on a const record (make what it stores mutable)");
         using M = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
         description_.template addMember<MemberCodec<M>>(
             std::move(name), [getter](const T& record) -> decltype(auto) { return std::invoke(getter, record); },

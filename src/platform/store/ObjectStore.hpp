@@ -17,6 +17,7 @@ namespace tavorin::platform::store {
 // of records, or null). A stored value that cannot be read whole is logged, a copy of its bytes is
 // kept aside in the store, and the caller gets what could be read (or nothing) and keeps its
 // defaults for the rest, so the next save cannot destroy the only copy of a damaged value.
+// The store and the registry must outlive it.
 class ObjectStore {
 public:
     ObjectStore(LocalStore& store, const ClassRegistry& registry) : store_(store), mapper_(registry) {}
