@@ -177,6 +177,8 @@ TEST_F(JugglerTest, ADelayedTweenTakesOverOnlyWhenItStarts) {
     frames(1, 50);
     EXPECT_FLOAT_EQ(s.x, 25);
     EXPECT_FLOAT_EQ(other.x, 100);
+    frames(3, 50);  // past the end of the first tween too: it no longer writes x
+    EXPECT_FLOAT_EQ(s.x, 0);
 }
 
 TEST_F(JugglerTest, KillDuringOnUpdateStopsAtOnce) {
