@@ -1,25 +1,10 @@
 #include "platform/animation/Tween.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/animation/Rgb.hpp"
 
 namespace tavorin::platform::animation {
-
-namespace {
-
-std::uint32_t blendColor(std::uint32_t from, std::uint32_t to, double eased) {
-    std::uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const double a = static_cast<double>((from >> shift) & 0xFFu);
-        const double b = static_cast<double>((to >> shift) & 0xFFu);
-        // Overshooting curves (back, elastic) would leave the channel's range.
-        const double v = std::clamp(std::round(a + (b - a) * eased), 0.0, 255.0);
-        out |= static_cast<std::uint32_t>(v) << shift;
-    }
-    return out;
-}
-
-}  // namespace
 
 Tween::Tween(const void* target, core::Duration duration)
     : target_(target), duration_(std::max(duration, core::Duration::zero())) {}
@@ -115,8 +100,8 @@ void Tween::apply(double eased) {
         const Track& t = tracks_[i];
         if (!t.property.set) continue;
         if (t.color)
-            t.property.set(static_cast<double>(blendColor(static_cast<std::uint32_t>(t.start),
-                                                          static_cast<std::uint32_t>(t.end), eased)));
+            t.property.set(static_cast<double>(
+                Rgb::mix(static_cast<std::uint32_t>(t.start), static_cast<std::uint32_t>(t.end), eased)));
         else
             t.property.set(t.start + (t.end - t.start) * eased);
     }
