@@ -1,0 +1,13 @@
+#pragma once
+
+#include "anatomy/SystemBase.hpp"
+
+namespace tavorin::anatomy {
+
+// Beats at a steady 60 a minute whatever its health.
+class Muscular final : public SystemBase {
+public:
+    Muscular(clock::Regulator& regulator, const StageState& stage);
+};
+
+}  // namespace tavorin::anatomy

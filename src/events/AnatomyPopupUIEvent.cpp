@@ -1,0 +1,8 @@
+#include "events/AnatomyPopupUIEvent.hpp"
+
+namespace tavorin::events {
+
+AnatomyPopupUIEvent::AnatomyPopupUIEvent(const std::string& type, interfaces::AnatomyPopupUI* param, bool bubbles)
+    : Event(type, bubbles), params(param) {}
+
+}  // namespace tavorin::events

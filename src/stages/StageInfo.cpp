@@ -1,0 +1,10 @@
+#include "stages/StageInfo.hpp"
+
+namespace tavorin::stages {
+
+const std::optional<std::string>& StageInfo::VictimName() {
+    if (victimName_ == std::string()) victimName_ = DEFAULT_VICTIM_NAME;
+    return victimName_;
+}
+
+}  // namespace tavorin::stages
