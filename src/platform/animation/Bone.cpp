@@ -46,4 +46,9 @@ Armature* Bone::childArmature() const {
     return s == nullptr ? nullptr : s->childArmature();
 }
 
+Bone* Bone::childBone(std::string_view boneName) const {
+    const Armature* child = childArmature();
+    return child == nullptr ? nullptr : child->getBone(boneName);
+}
+
 }  // namespace tavorin::platform::animation

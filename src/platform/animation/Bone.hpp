@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/Transform.hpp"
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<display::DisplayObject> display() const;
     // The nested armature the first slot shows, or null.
     Armature* childArmature() const;
+    // A bone of that nested armature (a widget's "Text", "Pressed", ...), or null.
+    Bone* childBone(std::string_view boneName) const;
 
     std::size_t index() const { return index_; }
     bool removed() const { return removed_; }

@@ -96,6 +96,9 @@ TEST_F(ArmatureTest, BuiltDisplaysStandAtTheirBonesInSlotOrder) {
     EXPECT_EQ(heart->name(), "Heart");
     EXPECT_EQ(heart->parentArmature(), body.get());
     EXPECT_EQ(heart->getBone("Muscle")->armature().display()->parent(), body->display().get());
+    EXPECT_EQ(body->getBone("Root")->childBone("Muscle"), heart->getBone("Muscle"));
+    EXPECT_EQ(body->getBone("Root")->childBone("Root"), nullptr);
+    EXPECT_EQ(body->getBone("Arm")->childBone("Muscle"), nullptr);  // an image, no nested armature
     EXPECT_EQ(body->getSlot("Light")->displays().size(), 2u);
     // Its default animation runs from the start.
     EXPECT_TRUE(body->animation().isPlaying());
