@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <numbers>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 
 namespace tavorin::platform::animation {
@@ -374,14 +373,12 @@ std::shared_ptr<const SkeletonData> SkeletonParser::fromObject(const nlohmann::j
 }
 
 std::shared_ptr<const SkeletonData> SkeletonParser::parseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = core::Files::read(path);
+    if (!text) {
         core::Log::trace("SkeletonParser", path + ": cannot be read");
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(*text, path);
 }
 
 }  // namespace tavorin::platform::animation

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -149,11 +148,9 @@ void AssetQueue::loadXml(const Entry& entry) {
 
 void AssetQueue::loadJson(const Entry& entry) {
     const std::string path = resolve(entry.path);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = core::Files::read(path).value_or("");
     try {
-        objects_[entry.name] = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str()));
+        objects_[entry.name] = std::make_shared<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& e) {
         core::Log::trace(kWhere, path + ": malformed JSON: " + e.what());
     }

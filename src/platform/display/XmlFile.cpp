@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 
 namespace tavorin::platform::display {
@@ -24,14 +23,12 @@ std::optional<float> parseNumber(std::string_view text) {
 }  // namespace
 
 std::shared_ptr<XmlFile> XmlFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = core::Files::read(path);
+    if (!text) {
         core::Log::trace("XmlFile", path + ": cannot open the file");
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(std::move(*text), path);
 }
 
 std::shared_ptr<XmlFile> XmlFile::parse(std::string text, std::string source) {

@@ -1,9 +1,8 @@
 #include "platform/media/SubtitleTrack.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/media/SubRipParser.hpp"
 
@@ -23,14 +22,12 @@ SubtitleTrack SubtitleTrack::fromSubRip(std::string_view text, const std::string
 }
 
 SubtitleTrack SubtitleTrack::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = core::Files::read(path);
+    if (!bytes) {
         core::Log::trace("media/SubtitleTrack.cpp load", "cannot open " + path + ", no subtitles");
         return {};
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return fromSubRip(bytes.str(), path);
+    return fromSubRip(*bytes, path);
 }
 
 std::string SubtitleTrack::textAt(core::Duration time) const {
