@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.hpp"
+#include "platform/device/ConfigFolder.hpp"
 
 namespace tavorin::app {
 
@@ -12,10 +13,7 @@ using platform::core::Log;
 
 std::filesystem::path ServiceSettings::defaultPath() {
     if (const char* file = std::getenv("TAVORIN_SERVICES_FILE"); file != nullptr && *file != '\0') return file;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
-        return std::filesystem::path(xdg) / "tavorin" / "services.json";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".config" / "tavorin" / "services.json";
+    return platform::device::ConfigFolder::path() / "services.json";
 }
 
 ServiceSettings& ServiceSettings::shared() {

@@ -4,6 +4,11 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/device/ConfigFolder.hpp"
 
 namespace tavorin::platform::device {
 
@@ -37,7 +42,30 @@ std::string Capabilities::os() {
 }
 void Capabilities::overrideOs(std::optional<std::string> description) { osOverride() = std::move(description); }
 
-double Capabilities::screenDpi() { return dpiOverride().value_or(kDesktopDpi); }
+std::optional<double> Capabilities::configuredDpi() {
+    const auto file = ConfigFolder::path() / "settings.json";
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        core::Log::trace(file.string(), "not a JSON object; settings ignored");
+        return std::nullopt;
+    }
+    const auto it = doc.find("screenDpi");
+    if (it == doc.end()) return std::nullopt;
+    if (!it->is_number() || it->get<double>() <= 0) {
+        core::Log::trace(file.string() + ":screenDpi", "not a positive number; ignored");
+        return std::nullopt;
+    }
+    return it->get<double>();
+}
+
+double Capabilities::screenDpi() {
+    if (dpiOverride()) return *dpiOverride();
+    if (auto configured = configuredDpi()) return *configured;
+    if (screenPixelHeight_ > 0) return screenPixelHeight_ / PHONE_SCREEN_HEIGHT_INCHES;
+    return kDesktopDpi;
+}
 void Capabilities::overrideScreenDpi(std::optional<double> dpi) { dpiOverride() = dpi; }
 
 std::string Capabilities::languageFromLocale(const std::string& locale) {

@@ -13,10 +13,17 @@ public:
     static std::string os();
     static void overrideOs(std::optional<std::string> description);
 
-    // Dots per inch the runtime reports. Desktop monitors report the 72 dpi of a desktop runtime
-    // (the toolkit chooses its own density from that); a test or a setting may override it.
+    // Dots per inch the runtime reports. A desktop monitor's own density would make the interface
+    // tiny in a large window and huge in a small one, so the desktop reports the density of a phone
+    // whose screen is as many pixels high as the window: the interface then has the proportions
+    // it was drawn for. The player may set another in settings.json ("screenDpi") of the
+    // configuration folder; with no window known yet it is the 72 dpi of a desktop runtime.
     static double screenDpi();
     static void overrideScreenDpi(std::optional<double> dpi);
+    // The runtime tells the drawable height in pixels whenever it changes.
+    static void setScreenPixelHeight(int pixels) { screenPixelHeight_ = pixels; }
+    // A landscape phone of 720 pixels at 320 dpi: 2.25 inches high.
+    static constexpr double PHONE_SCREEN_HEIGHT_INCHES = 2.25;
 
     // The user's language as a lower-case two-letter code ("en" when nothing is set).
     static std::string language();
@@ -24,6 +31,8 @@ public:
     static std::string languageFromLocale(const std::string& locale);
 
 private:
+    static std::optional<double> configuredDpi();
+    static inline int screenPixelHeight_ = 0;
     static std::optional<std::string>& osOverride();
     static std::optional<double>& dpiOverride();
     static std::optional<std::string>& languageOverride();

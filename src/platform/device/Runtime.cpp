@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.hpp"
+#include "platform/device/Capabilities.hpp"
 #include "platform/device/KeyboardEvent.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Renderer.hpp"
@@ -62,6 +63,7 @@ display::Stage& Runtime::startDisplayTree(int viewportWidth, int viewportHeight,
 void Runtime::applyDrawableSize() {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
+    Capabilities::setScreenPixelHeight(h);
     if (stage_) stage_->setViewport(w, h);
     nativeStage_.resize(w, h);
 }

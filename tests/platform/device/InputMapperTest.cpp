@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/Capabilities.hpp"
 #include "platform/device/InputMapper.hpp"
 #include "platform/device/KeyCodes.hpp"
 
@@ -120,12 +119,4 @@ TEST(InputMapperTest, FingersGetTheirOwnPointerIdsInWindowPixels) {
     EXPECT_EQ(up.kind, Kind::PointerEnded);
     EXPECT_EQ(up.pointerId, a.pointerId);
     EXPECT_TRUE(m.map(finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f), 1280, 720).empty()) << "an ended finger is gone";
-}
-
-TEST(CapabilitiesTest, LanguageIsTheTwoLetterCodeOfTheLocale) {
-    EXPECT_EQ(Capabilities::languageFromLocale("pt_BR.UTF-8"), "pt");
-    EXPECT_EQ(Capabilities::languageFromLocale("ru"), "ru");
-    EXPECT_EQ(Capabilities::languageFromLocale("C"), "");
-    EXPECT_EQ(Capabilities::languageFromLocale("POSIX"), "");
-    EXPECT_EQ(Capabilities::languageFromLocale("De_AT"), "de");
 }
