@@ -87,6 +87,17 @@ void Bitmap::copyFrom(const Bitmap& source, int sx, int sy, int w, int h, int dx
     cairo_destroy(cr);
 }
 
+void Bitmap::drawExtruded(const Bitmap& source, int dx, int dy, int extra) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source.surface_, dx, dy);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, dx - extra, dy - extra, source.width() + 2 * extra, source.height() + 2 * extra);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 Bitmap Bitmap::rotatedClockwise() const {
     Bitmap turned(height(), width());
     cairo_t* cr = cairo_create(turned.surface_);
