@@ -147,7 +147,7 @@ TEST(Storyboard, BuiltVideosArePlayableH264) {
     struct Case { std::string file; int width, height; double seconds; bool audio; };
     for (const Case& c : {Case{app + "/assets/homescreen/video.flv", 854, 480, 44, false},
                           Case{app + "/assets/homescreen/video_low.flv", 480, 270, 44, false},
-                          Case{app + "/assets/videos/trailer.mp4", 854, 480, 30, true}}) {
+                          Case{app + "/assets/videos/trailer.mp4", 854, 480, 82, true}}) {
         const VideoInfo info = probe(c.file);
         EXPECT_EQ(info.codec, "h264") << c.file;
         EXPECT_EQ(info.width, c.width) << c.file;
