@@ -45,6 +45,16 @@ double frameOf(const ordered_json& item, double frameRate, const std::string& wh
 
 }  // namespace
 
+// A bone's rest transform or a bone key: lengths scaled, "scale" standing for both axes.
+void SkeletonCompiler::copyTransform(const ordered_json& from, ordered_json& to) const {
+    copyIf(from, to, "x", scale_);
+    copyIf(from, to, "y", scale_);
+    copyIf(from, to, "rotation");
+    if (from.contains("scale")) to["scaleX"] = to["scaleY"] = from["scale"];
+    copyIf(from, to, "scaleX");
+    copyIf(from, to, "scaleY");
+}
+
 ordered_json SkeletonCompiler::display(const ordered_json& d, Context& context, const std::string& place) const {
     ordered_json out;
     if (d.contains("image")) {
@@ -80,12 +90,7 @@ void SkeletonCompiler::addBones(const ordered_json& bones, const std::string& pa
         if (!context.bones.insert(name).second) fail(context.where, here, "a second bone \"" + name + "\"");
         ordered_json bone{{"name", name}};
         if (!parent.empty()) bone["parent"] = parent;
-        copyIf(b, bone, "x", scale_);
-        copyIf(b, bone, "y", scale_);
-        copyIf(b, bone, "rotation");
-        if (b.contains("scale")) bone["scaleX"] = bone["scaleY"] = b["scale"];
-        copyIf(b, bone, "scaleX");
-        copyIf(b, bone, "scaleY");
+        copyTransform(b, bone);
         context.boneList.push_back(bone);
 
         ordered_json displays = ordered_json::array();
@@ -122,12 +127,7 @@ ordered_json SkeletonCompiler::keys(const ordered_json& list, double frameRate, 
         if (key["frame"].get<double>() <= last) fail(place, here, "keys must go forward in time");
         last = key["frame"];
         if (bone) {
-            copyIf(k, key, "x", scale_);
-            copyIf(k, key, "y", scale_);
-            copyIf(k, key, "rotation");
-            if (k.contains("scale")) key["scaleX"] = key["scaleY"] = k["scale"];
-            copyIf(k, key, "scaleX");
-            copyIf(k, key, "scaleY");
+            copyTransform(k, key);
         } else {
             for (const char* name : {"alpha", "color", "displayIndex", "play"}) {
                 if (k.contains(name)) key[name] = k[name];

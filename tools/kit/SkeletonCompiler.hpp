@@ -33,6 +33,7 @@ private:
                                      const std::string& place) const;
     nlohmann::ordered_json keys(const nlohmann::ordered_json& list, double frameRate, bool bone,
                                 const std::string& place) const;
+    void copyTransform(const nlohmann::ordered_json& from, nlohmann::ordered_json& to) const;
     void checkNesting(const nlohmann::ordered_json& armatures, const std::string& where) const;
 
     ImageCheck hasImage_;
