@@ -19,6 +19,7 @@ struct SkeletonCompiler::Context {
     ordered_json slotList = ordered_json::array();
     std::multimap<std::string, std::string> nested;  // armature -> armatures it shows
     std::string armature;
+    bool topLeftPivots = false;
 };
 
 namespace {
@@ -78,6 +79,12 @@ ordered_json SkeletonCompiler::display(const ordered_json& d, Context& context, 
     copyIf(d, out, "scaleY");
     copyIf(d, out, "pivotX", scale_);
     copyIf(d, out, "pivotY", scale_);
+    // Screens read a bone's position as the top-left corner of what it shows; sources that
+    // say "imagePivot": "topLeft" get that for every image without writing it each time.
+    if (out["type"] == "image" && context.topLeftPivots) {
+        if (!out.contains("pivotX")) out["pivotX"] = 0.0;
+        if (!out.contains("pivotY")) out["pivotY"] = 0.0;
+    }
     return out;
 }
 
@@ -214,6 +221,9 @@ ordered_json SkeletonCompiler::compile(const ordered_json& source, const std::st
                          {"armatures", ordered_json::array()}};
         Context context;
         context.where = where;
+        const std::string pivot = source.value("imagePivot", "centre");
+        if (pivot != "centre" && pivot != "topLeft") throw ToolError(where, "imagePivot is \"centre\" or \"topLeft\"");
+        context.topLeftPivots = pivot == "topLeft";
         for (const auto& [name, _] : armatures.items()) context.armatureNames.insert(name);
         checkNesting(armatures, where);
         for (const auto& [name, armature] : armatures.items()) {

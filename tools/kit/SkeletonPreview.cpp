@@ -72,10 +72,10 @@ void SkeletonPreview::draw(cairo_t* cr, const std::string& name, int depth) cons
     cairo_set_matrix(cr, &base);
 }
 
-Bitmap SkeletonPreview::render(const std::string& name, int width, int height) const {
+Bitmap SkeletonPreview::render(const std::string& name, int width, int height, double originX, double originY) const {
     Bitmap picture(width, height);
     cairo_t* cr = cairo_create(picture.surface());
-    cairo_translate(cr, width / 2.0, height / 2.0);
+    cairo_translate(cr, originX, originY);
     draw(cr, name, 0);
     cairo_destroy(cr);
     return picture;

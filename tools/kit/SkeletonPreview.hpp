@@ -15,8 +15,8 @@ class SkeletonPreview {
 public:
     SkeletonPreview(const nlohmann::json& skeleton, const TextureAtlas& atlas) : skeleton_(skeleton), atlas_(atlas) {}
 
-    // The armature's origin lands on the middle of a width x height picture.
-    Bitmap render(const std::string& armature, int width, int height) const;
+    // The armature's origin lands at (originX, originY) of a width x height picture.
+    Bitmap render(const std::string& armature, int width, int height, double originX, double originY) const;
 
 private:
     const nlohmann::json& armature(const std::string& name) const;

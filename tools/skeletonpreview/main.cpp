@@ -1,5 +1,5 @@
-// skeletonpreview SKELETON.json ATLAS.xml ARMATURE WIDTHxHEIGHT OUT.png
-// The rest pose of one armature, for looking at the art while drawing it.
+// skeletonpreview SKELETON.json ATLAS.xml ARMATURE WIDTHxHEIGHT+X+Y OUT.png
+// The rest pose of one armature with its origin at (X, Y), for looking at the art while drawing it.
 #include "kit/SkeletonPreview.hpp"
 #include "kit/ToolError.hpp"
 
@@ -10,9 +10,9 @@
 using namespace tavorin::tools::kit;
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 6 || std::sscanf(argv[4], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "usage: skeletonpreview SKELETON.json ATLAS.xml ARMATURE WIDTHxHEIGHT OUT.png\n");
+    int width = 0, height = 0, x = 0, y = 0;
+    if (argc != 6 || std::sscanf(argv[4], "%dx%d+%d+%d", &width, &height, &x, &y) != 4 || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: skeletonpreview SKELETON.json ATLAS.xml ARMATURE WIDTHxHEIGHT+X+Y OUT.png\n");
         return 2;
     }
     try {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::string imagePath;
         TextureAtlas atlas = TextureAtlas::readXml(argv[2], &imagePath);
         atlas.image = Bitmap::loadPng((std::filesystem::path(argv[2]).parent_path() / imagePath).string());
-        SkeletonPreview(skeleton, atlas).render(argv[3], width, height).savePng(argv[5]);
+        SkeletonPreview(skeleton, atlas).render(argv[3], width, height, x, y).savePng(argv[5]);
     } catch (const ToolError& error) {
         std::fprintf(stderr, "skeletonpreview: %s\n", error.what());
         return 1;

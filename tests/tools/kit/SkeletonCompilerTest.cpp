@@ -85,6 +85,19 @@ TEST(SkeletonCompiler, TimesBecomeFramesAndLengthsFollowTheAtlasScale) {
     EXPECT_EQ(panel["defaultAnimation"], "Open");
 }
 
+TEST(SkeletonCompiler, TopLeftPivotsUnlessABoneSaysOtherwise) {
+    const ordered_json out = compiler(0.5).compile(source(R"({"imagePivot": "topLeft", "armatures": {"A": {"bones": [
+        {"name": "Corner", "image": "Dot"}, {"name": "Own", "image": "Dot", "pivotX": 8, "pivotY": 4},
+        {"name": "Nested", "armature": "B"}]}, "B": {"bones": []}}})"), "t");
+    const ordered_json& slots = out["armatures"][0]["slots"];
+    EXPECT_EQ(slots[0]["displays"][0]["pivotX"], 0.0);
+    EXPECT_EQ(slots[0]["displays"][0]["pivotY"], 0.0);
+    EXPECT_EQ(slots[1]["displays"][0]["pivotX"], 4.0) << "scaled with the atlas";
+    EXPECT_FALSE(slots[2]["displays"][0].contains("pivotX")) << "armatures have no pivot";
+    const ordered_json centred = compiler().compile(kPanel, "t");
+    EXPECT_FALSE(centred["armatures"][1]["slots"][0]["displays"][0].contains("pivotX"));
+}
+
 TEST(SkeletonCompiler, MistakesNameTheirPlace) {
     struct Case { const char* text; const char* expected; };
     const Case cases[] = {
@@ -103,6 +116,7 @@ TEST(SkeletonCompiler, MistakesNameTheirPlace) {
             "bones": {"B": [{"t": 0, "ease": "wobbly"}]}}]}}})", "no ease"},
         {R"({"armatures": {"A": {"bones": [{"name": "B"}], "defaultAnimation": "Go"}}})", "no default animation"},
         {R"({"armatures": {"A": {"bones": [{"image": "Dot"}]}}})", "name"},
+        {R"({"imagePivot": "middle", "armatures": {}})", "imagePivot"},
     };
     for (const Case& c : cases) {
         try {
@@ -129,7 +143,7 @@ TEST(SkeletonPreview, DrawsBonesWithTheirParentsTransforms) {
     cairo_fill(cr);
     cairo_destroy(cr);
     atlas.regions = {{"Panel", 0, 0, 16, 16}, {"Button/Up", 16, 0, 4, 4}};
-    const Bitmap picture = SkeletonPreview(skeleton, atlas).render("Panel", 100, 100);
+    const Bitmap picture = SkeletonPreview(skeleton, atlas).render("Panel", 100, 100, 50, 50);
     // The panel is centred on its bone at (10, 20) from the middle of the picture.
     EXPECT_EQ(picture.pixel(50 + 10, 50 + 20), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture.pixel(50 + 10 - 9, 50 + 20), (Rgba{0, 0, 0, 0}));
