@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -42,6 +43,56 @@ double frameOf(const ordered_json& item, double frameRate, const std::string& wh
     if (item.contains("frame")) return item["frame"].get<double>();
     if (item.contains("t")) return std::round(item["t"].get<double>() * frameRate * 1000) / 1000;
     fail(where, place, "needs \"t\" (seconds) or \"frame\"");
+}
+
+std::string mixColour(const std::string& a, const std::string& b, double u, const std::string& where) {
+    unsigned x = 0, y = 0;
+    if (a.size() != 7 || b.size() != 7 || std::sscanf(a.c_str(), "#%x", &x) != 1 || std::sscanf(b.c_str(), "#%x", &y) != 1) {
+        throw ToolError(where, "colours are written #RRGGBB");
+    }
+    unsigned out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double c = ((x >> shift) & 0xFF) + (((y >> shift) & 0xFF) - ((x >> shift) & 0xFF) * 1.0) * u;
+        out |= static_cast<unsigned>(std::lround(c)) << shift;
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", out);
+    return text;
+}
+
+// Every {"from": a, "to": b} inside a series member becomes the value at u between them.
+ordered_json atStep(const ordered_json& value, double u, const std::string& where) {
+    if (value.is_object() && value.contains("from") && value.contains("to") && value.size() == 2) {
+        if (value["from"].is_string()) return mixColour(value["from"], value["to"], u, where);
+        return std::round((value["from"].get<double>() + (value["to"].get<double>() - value["from"].get<double>()) * u) * 1000) / 1000;
+    }
+    ordered_json out = value;
+    if (value.is_structured()) {
+        for (auto& [key, item] : out.items()) item = atStep(item, u, where);
+    }
+    return out;
+}
+
+// "series": {"count": n, "first": 1} makes n animations named first, first + 1, ... that step
+// evenly from the "from" to the "to" of their values: gauges that show a level by animation.
+ordered_json expandSeries(const ordered_json& animations, const std::string& where) {
+    ordered_json out = ordered_json::array();
+    for (const ordered_json& a : animations) {
+        if (!a.contains("series")) {
+            out.push_back(a);
+            continue;
+        }
+        const int count = a["series"].value("count", 0), first = a["series"].value("first", 1);
+        if (count < 2) throw ToolError(where, "a series needs a count of 2 or more");
+        for (int i = 0; i < count; ++i) {
+            ordered_json member = a;
+            member.erase("series");
+            member = atStep(member, static_cast<double>(i) / (count - 1), where);
+            member["name"] = std::to_string(first + i);
+            out.push_back(member);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -239,7 +290,7 @@ ordered_json SkeletonCompiler::compile(const ordered_json& source, const std::st
             a["slots"] = context.slotList;
             a["animations"] = ordered_json::array();
             std::set<std::string> animationNames;
-            const ordered_json animations = armature.value("animations", ordered_json::array());
+            const ordered_json animations = expandSeries(armature.value("animations", ordered_json::array()), where);
             for (std::size_t i = 0; i < animations.size(); ++i) {
                 const std::string here = place + ".animations[" + std::to_string(i) + "]";
                 if (!animationNames.insert(animations[i].at("name")).second) fail(where, here, "a second animation of that name");

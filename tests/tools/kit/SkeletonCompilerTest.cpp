@@ -98,6 +98,23 @@ TEST(SkeletonCompiler, TopLeftPivotsUnlessABoneSaysOtherwise) {
     EXPECT_FALSE(centred["armatures"][1]["slots"][0]["displays"][0].contains("pivotX"));
 }
 
+TEST(SkeletonCompiler, SeriesStepEvenlyBetweenTheirEnds) {
+    const ordered_json out = compiler().compile(source(R"({"armatures": {"Gauge": {
+        "bones": [{"name": "Fill", "image": "Dot"}],
+        "animations": [{"series": {"count": 5, "first": 1}, "frames": 0,
+          "bones": {"Fill": [{"frame": 0, "scaleY": {"from": 1, "to": 0}}]},
+          "slots": {"Fill": [{"frame": 0, "color": {"from": "#00FF80", "to": "#FF0000"}}]}}]}}})"), "t");
+    const ordered_json& animations = out["armatures"][0]["animations"];
+    ASSERT_EQ(animations.size(), 5u);
+    EXPECT_EQ(animations[0]["name"], "1");
+    EXPECT_EQ(animations[4]["name"], "5");
+    EXPECT_EQ(animations[0]["bones"][0]["keys"][0]["scaleY"], 1.0);
+    EXPECT_EQ(animations[1]["bones"][0]["keys"][0]["scaleY"], 0.75);
+    EXPECT_EQ(animations[4]["bones"][0]["keys"][0]["scaleY"], 0.0);
+    EXPECT_EQ(animations[2]["slots"][0]["keys"][0]["color"], "#808040");
+    EXPECT_EQ(animations[4]["slots"][0]["keys"][0]["color"], "#FF0000");
+}
+
 TEST(SkeletonCompiler, MistakesNameTheirPlace) {
     struct Case { const char* text; const char* expected; };
     const Case cases[] = {
@@ -117,6 +134,7 @@ TEST(SkeletonCompiler, MistakesNameTheirPlace) {
         {R"({"armatures": {"A": {"bones": [{"name": "B"}], "defaultAnimation": "Go"}}})", "no default animation"},
         {R"({"armatures": {"A": {"bones": [{"image": "Dot"}]}}})", "name"},
         {R"({"imagePivot": "middle", "armatures": {}})", "imagePivot"},
+        {R"({"armatures": {"A": {"bones": [], "animations": [{"series": {"count": 1}, "frames": 0}]}}})", "series"},
     };
     for (const Case& c : cases) {
         try {
@@ -153,32 +171,107 @@ TEST(SkeletonPreview, DrawsBonesWithTheirParentsTransforms) {
     EXPECT_EQ(picture.pixel(50 + 10 - 7, 50 + 20 + 7), (Rgba{255, 0, 0, 255}));
 }
 
-TEST(SkeletonCompiler, BuiltThemeSkeletonHasTheArmaturesAndBonesTheScreensUse) {
-    const std::map<std::string, std::vector<std::string>> expected{
-        {"StageMessageTop", {"TopIconBack", "TopIcon", "TopMessagePanel", "TopMessagePanelFail", "TopIconBackLightYellow",
-                             "TopIconBackLightBlue", "TopRound", "TopMessage"}},
-        {"OptionsPanel", {"Back", "PanelBack", "Top", "OptionBack", "ResumeButton", "QuitButton"}},
-        {"TopLeftMenu", {"Options", "OptionsIcon"}},
-        {"OrangeButton", {"Text", "Pressed", "Normal"}},
-        {"RoundButton", {"IconBack", "Icon", "IconBackActivated"}},
-        {"TopRound", {"Light1", "Light6", "Light11"}},
-        {"Light", {"Lamp"}}};
-    for (const char* folder : {"/assets/ui/theme/", "/assets/ui/theme/low/"}) {
-        std::ifstream in(std::string(TAVORIN_APP_DIR) + folder + "skeleton.json");
+namespace {
+
+using BoneNames = std::map<std::string, std::vector<std::string>>;
+
+const json* armatureNamed(const json& skeleton, const std::string& name) {
+    for (const json& a : skeleton["armatures"]) {
+        if (a["name"] == name) return &a;
+    }
+    return nullptr;
+}
+
+// Every armature and bone the screens look up, and every image the skeleton shows, present in
+// both qualities of a built art set.
+void expectArtSet(const std::string& folder, const BoneNames& expected) {
+    for (const std::string quality : {"/", "/low/"}) {
+        const std::string base = std::string(TAVORIN_APP_DIR) + "/assets/" + folder + quality;
+        std::ifstream in(base + "skeleton.json");
         const json skeleton = json::parse(in);
+        const TextureAtlas atlas = TextureAtlas::readXml(base + "texture.xml");
         EXPECT_EQ(skeleton["version"], 1);
         for (const auto& [armature, bones] : expected) {
-            const json* found = nullptr;
-            for (const json& a : skeleton["armatures"]) {
-                if (a["name"] == armature) found = &a;
-            }
-            ASSERT_TRUE(found) << folder << armature;
+            const json* found = armatureNamed(skeleton, armature);
+            ASSERT_TRUE(found) << base << armature;
             std::set<std::string> names;
             for (const json& b : (*found)["bones"]) names.insert(b["name"]);
             for (const std::string& bone : bones) EXPECT_TRUE(names.contains(bone)) << armature << " lacks " << bone;
         }
-        const json& light = skeleton["armatures"][1];
-        ASSERT_EQ(light["name"], "Light");
-        EXPECT_EQ(light["animations"][0]["name"], "Play");
+        for (const json& a : skeleton["armatures"]) {
+            for (const json& slot : a["slots"]) {
+                for (const json& d : slot["displays"]) {
+                    if (d["type"] == "image") {
+                        EXPECT_TRUE(atlas.find(d["name"])) << base << " lacks " << d["name"];
+                    }
+                }
+            }
+        }
     }
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+}  // namespace
+
+TEST(SkeletonCompiler, BuiltArtSetsHoldWhatTheScreensLookUp) {
+    const BoneNames widgets{
+        {"StageMessageTop", {"TopIconBack", "TopIcon", "TopMessagePanel", "TopMessagePanelFail", "TopIconBackLightYellow",
+                             "TopIconBackLightBlue", "TopRound", "TopMessage"}},
+        {"OrangeButton", {"Text", "Pressed", "Normal"}},
+        {"RoundButton", {"IconBack", "Icon", "IconBackActivated"}},
+        {"TopRound", numbered("Light", 11)},
+        {"Light", {"Lamp"}}};
+    BoneNames theme = widgets;
+    theme["OptionsPanel"] = {"Back", "PanelBack", "Top", "OptionBack", "ResumeButton", "QuitButton"};
+    theme["TopLeftMenu"] = {"Options", "OptionsIcon"};
+    expectArtSet("ui/theme", theme);
+
+    BoneNames hud = widgets;
+    hud["TopPanel"] = {"Options", "OptionsIcon", "FastForward", "FastForwardIcon"};
+    hud["AnatomyPanel"] = {"Back", "Circulatory", "CirculatoryIcon", "Muscular", "MuscularIcon", "Nervous", "NervousIcon",
+                           "Renal", "RenalIcon", "Digestive", "DigestiveIcon", "Skeletal", "SkeletalIcon", "Respiratory",
+                           "RespiratoryIcon", "Electrocardiogram", "Electrocardiogram_Contour"};
+    hud["SystemRow"] = {"SystemBar", "SystemCollapseIcon", "SystemIconBack", "SystemIcon", "SystemIconActivatedBack",
+                        "SystemSelected"};
+    hud["HealthBar"] = {"Bar", "BarLight", "Over"};
+    hud["CollapseIcon"] = {"Icon"};
+    hud["Electrocardiogram"] = {"Back", "Point", "Line", "Point_Flat", "Line_Flat"};
+    hud["BottomPanel"] = {"Back", "PointBar", "PointBarTitle", "PointBarIcon", "RemedyBar", "RemedyBarTitle",
+                          "RemedyBarIcon", "Days", "DaysTitle"};
+    hud["ReadoutBar"] = {"ProgressBar", "Pressed", "Back", "Text"};
+    hud["Segments"] = numbered("", 25);
+    hud["Segment"] = {"Activated"};
+    hud["Box"] = {"Back"};
+    hud["ImmunePanel"] = {"Icon", "Over", "Fill"};
+    hud["EmergencyRoom"] = {};
+    hud["EndStagePanel"] = {"Back", "PanelBack", "Top", "Text", "Title", "TopTitle", "ShareButton", "NextButton",
+                            "RetryButton", "QuitButton", "Star1", "Star2", "Star3", "DifficultyPanel", "DifficultyTitle",
+                            "DifficultyPanelReflection", "ScorePanel", "BestScorePanel"};
+    hud["Star"] = {"StarOn"};
+    hud["ScorePanel"] = {"ScorePanelBack", "ScorePanelTitle", "QuorPointsTitle", "QuorPointsScore", "DaysTitle",
+                         "DaysScore", "CureTitle", "CureScore", "ScoreDescription", "Score"};
+    hud["BestScorePanel"] = {"Trophy", "NewBestScoreBack", "Back", "BestScoreText", "NewBestText", "ScoreText"};
+    expectArtSet("hud", hud);
+
+    // The animations the screens play by name.
+    std::ifstream in(std::string(TAVORIN_APP_DIR) + "/assets/hud/skeleton.json");
+    const json skeleton = json::parse(in);
+    auto animations = [&](const std::string& armature) {
+        std::set<std::string> names;
+        for (const json& a : (*armatureNamed(skeleton, armature))["animations"]) names.insert(a["name"]);
+        return names;
+    };
+    EXPECT_EQ(animations("ImmunePanel").size(), 100u);
+    EXPECT_TRUE(animations("ImmunePanel").contains("1"));
+    EXPECT_TRUE(animations("ImmunePanel").contains("100"));
+    EXPECT_TRUE(animations("EmergencyRoom").contains("Start"));
+    EXPECT_TRUE(animations("Electrocardiogram").contains("Loop"));
+    EXPECT_TRUE(animations("SystemRow").contains("activated"));
+    EXPECT_TRUE(animations("SystemRow").contains("standard"));
+    EXPECT_TRUE(animations("Light").contains("Play"));
 }
