@@ -184,8 +184,9 @@ const json* armatureNamed(const json& skeleton, const std::string& name) {
 
 // Every armature and bone the screens look up, and every image the skeleton shows, present in
 // both qualities of a built art set.
-void expectArtSet(const std::string& folder, const BoneNames& expected) {
-    for (const std::string quality : {"/", "/low/"}) {
+void expectArtSet(const std::string& folder, const BoneNames& expected,
+                  const std::vector<std::string>& qualities = {"/", "/low/"}) {
+    for (const std::string& quality : qualities) {
         const std::string base = std::string(TAVORIN_APP_DIR) + "/assets/" + folder + quality;
         std::ifstream in(base + "skeleton.json");
         const json skeleton = json::parse(in);
@@ -258,6 +259,28 @@ TEST(SkeletonCompiler, BuiltArtSetsHoldWhatTheScreensLookUp) {
     hud["BestScorePanel"] = {"Trophy", "NewBestScoreBack", "Back", "BestScoreText", "NewBestText", "ScoreText"};
     expectArtSet("hud", hud);
 
+    BoneNames anatomy = widgets;
+    anatomy["Anatomy"] = {"Circulatory", "Digestive", "Skeletal", "Respiratory", "Renal", "Muscular", "Nervous"};
+    anatomy["CirculatorySystem"] = {"Anatomy", "Heart", "Heart_Xray", "Decay", "AnatomyPopup"};
+    anatomy["Heart"] = {"Heart", "Decay"};
+    anatomy["RespiratorySystem"] = {"Respiratory", "Respiratory_Xray", "AnatomyPopup"};
+    anatomy["Lungs"] = {"Normal", "Decay"};
+    anatomy["NervousSystem"] = {"Anatomy", "Brain", "Decay", "AnatomyPopup", "Nervous_Left", "Nervous_Right", "Nervous_Center"};
+    anatomy["NervePathSide"] = {"1_1", "1_2", "1_8_1", "2_1"};
+    anatomy["NervePathCenter"] = {"1_1", "1_2"};
+    anatomy["CirculatoryPopups"] = {"popup_1", "popup_2"};
+    for (const char* system : {"Digestive", "Skeletal", "Renal", "Muscular"}) {
+        anatomy[std::string(system) + "System"] = {"Anatomy", "Decay", "AnatomyPopup"};
+    }
+    for (int level = 1; level <= 3; ++level) anatomy["Anatomy_Popup/Anatomy_Popup_" + std::to_string(level)] = {};
+    expectArtSet("anatomy", anatomy, {"/", "/low/", "/low/atf/"});
+    const TextureAtlas body = TextureAtlas::readXml(std::string(TAVORIN_APP_DIR) + "/assets/anatomy/texture.xml");
+    EXPECT_TRUE(body.find("NervousDot"));
+    EXPECT_TRUE(body.find("NervousDotXray"));
+    ASSERT_TRUE(body.find("Heart"));
+    EXPECT_TRUE(body.find("Heart")->trimmed) << "drawings in the shared body frame are trimmed";
+    EXPECT_EQ(body.find("Heart")->frameWidth, 400) << "the 500-wide frame at 0.8";
+
     // The animations the screens play by name.
     std::ifstream in(std::string(TAVORIN_APP_DIR) + "/assets/hud/skeleton.json");
     const json skeleton = json::parse(in);
@@ -274,4 +297,10 @@ TEST(SkeletonCompiler, BuiltArtSetsHoldWhatTheScreensLookUp) {
     EXPECT_TRUE(animations("SystemRow").contains("activated"));
     EXPECT_TRUE(animations("SystemRow").contains("standard"));
     EXPECT_TRUE(animations("Light").contains("Play"));
+    std::ifstream bodyIn(std::string(TAVORIN_APP_DIR) + "/assets/anatomy/skeleton.json");
+    const json bodySkeleton = json::parse(bodyIn);
+    for (const char* armature : {"CirculatorySystem", "Lungs", "LungsXray"}) {
+        ASSERT_TRUE(armatureNamed(bodySkeleton, armature));
+        EXPECT_EQ((*armatureNamed(bodySkeleton, armature))["animations"][0]["name"], "Start") << armature;
+    }
 }
