@@ -281,6 +281,21 @@ TEST(SkeletonCompiler, BuiltArtSetsHoldWhatTheScreensLookUp) {
     EXPECT_TRUE(body.find("Heart")->trimmed) << "drawings in the shared body frame are trimmed";
     EXPECT_EQ(body.find("Heart")->frameWidth, 400) << "the 500-wide frame at 0.8";
 
+    BoneNames home = widgets;
+    home["HomeScreen"] = {"Back", "CenterBack", "Title", "Title_Widescreen", "Logo", "Button_StartGame", "Button_PlayTrailer",
+                          "Button_StartNewGame", "Button_LoadGame", "Button_Information", "Button_Back", "Total_Star",
+                          "Information", "StageSelected"};
+    home["TotalStar"] = {"StarNumber"};
+    home["MenuButton"] = {"Title", "Title2", "Back"};
+    home["Credits"] = {"TextBack", "Text", "RateAppButton", "FacebookButton", "TwitterButton", "SendEmailButton"};
+    home["StagePanel"] = {"NameVictimTitle", "NameVictimBack", "NameVictimTextField", "DifficultyTitle", "Difficulty", "StartGame"};
+    home["Difficulties"] = {"Mild", "Moderate", "Severe"};
+    for (const char* d : {"Mild", "Moderate", "Severe"}) home[std::string("Difficulty") + d] = {"Activated", "Deactivated", "Text"};
+    home["Button_Level"] = {"Add", "Star1", "Star2", "Star3"};
+    home["TileContent"] = {"Icon", "Title", "Text"};
+    home["TileStar"] = {"StarOn", "StarOff"};
+    expectArtSet("homescreen", home);
+
     // The animations the screens play by name.
     std::ifstream in(std::string(TAVORIN_APP_DIR) + "/assets/hud/skeleton.json");
     const json skeleton = json::parse(in);
@@ -297,6 +312,15 @@ TEST(SkeletonCompiler, BuiltArtSetsHoldWhatTheScreensLookUp) {
     EXPECT_TRUE(animations("SystemRow").contains("activated"));
     EXPECT_TRUE(animations("SystemRow").contains("standard"));
     EXPECT_TRUE(animations("Light").contains("Play"));
+    std::ifstream homeIn(std::string(TAVORIN_APP_DIR) + "/assets/homescreen/skeleton.json");
+    const json homeSkeleton = json::parse(homeIn);
+    std::set<std::string> homeAnimations;
+    for (const json& a : (*armatureNamed(homeSkeleton, "HomeScreen"))["animations"]) homeAnimations.insert(a["name"]);
+    for (const char* name : {"StartGame_TransitionStart", "StartGame_TransitionEnd", "PlayGame_TransitionStart",
+                             "PlayGame_TransitionEnd", "ChooseLevel_TransitionStart", "ChooseLevel_TransitionEnd", "Loading"}) {
+        EXPECT_TRUE(homeAnimations.contains(name)) << name;
+    }
+    EXPECT_EQ((*armatureNamed(homeSkeleton, "Button_Level"))["animations"][0]["name"], "Unlocked");
     std::ifstream bodyIn(std::string(TAVORIN_APP_DIR) + "/assets/anatomy/skeleton.json");
     const json bodySkeleton = json::parse(bodyIn);
     for (const char* armature : {"CirculatorySystem", "Lungs", "LungsXray"}) {

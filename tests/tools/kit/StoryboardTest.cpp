@@ -56,7 +56,7 @@ VideoInfo probe(const std::string& path) {
     return info;
 }
 
-const std::string kBackground = std::string(TAVORIN_SOURCE_DIR) + "/assets-src/homescreen/video/background.json";
+const std::string kBackground = std::string(TAVORIN_SOURCE_DIR) + "/assets-src/videos/homescreen/background.json";
 
 }  // namespace
 
