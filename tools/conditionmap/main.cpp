@@ -13,11 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Written only when different, so an unchanged conditions file rebuilds nothing further.
-void writeIfChanged(const fs::path& path, const std::string& text) {
-    std::ifstream in(path);
-    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (old == text) return;
+void write(const fs::path& path, const std::string& text) {
     std::ofstream out(path);
     out << text;
     if (!out) throw ToolError(path.string(), "cannot write");
@@ -33,14 +29,14 @@ int main(int argc, char** argv) {
     try {
         const ConditionCatalogue catalogue = ConditionCatalogue::load(argv[1]);
         const ConditionMap map(catalogue);
-        writeIfChanged(argv[3], map.skeletonSource().dump(1) + "\n");
+        write(argv[3], map.skeletonSource().dump(1) + "\n");
         const fs::path icons = fs::path(argv[4]) / "Icons";
         fs::create_directories(icons);
         const auto drawings = map.icons(fs::absolute(argv[2]).string());
         for (const auto& entry : fs::directory_iterator(icons)) {
             if (!drawings.contains(entry.path().filename().string())) fs::remove(entry.path());  // a condition gone
         }
-        for (const auto& [name, svg] : drawings) writeIfChanged(icons / name, svg);
+        for (const auto& [name, svg] : drawings) write(icons / name, svg);
     } catch (const ToolError& error) {
         std::fprintf(stderr, "conditionmap: %s\n", error.what());
         return 1;
