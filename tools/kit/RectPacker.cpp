@@ -6,20 +6,25 @@
 
 namespace tavorin::tools::kit {
 
+// Bottom-left first; when that leaves no room, best fit, which fills the gaps under tall pictures.
 bool RectPacker::packInto(std::vector<Rect>& rects, Page page) {
-    std::vector<stbrp_node> nodes(page.width);
-    stbrp_context context;
-    stbrp_init_target(&context, page.width, page.height, nodes.data(), static_cast<int>(nodes.size()));
-    std::vector<stbrp_rect> placed(rects.size());
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        placed[i] = stbrp_rect{static_cast<int>(i), rects[i].width, rects[i].height, 0, 0, 0};
+    for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+        std::vector<stbrp_node> nodes(page.width);
+        stbrp_context context;
+        stbrp_init_target(&context, page.width, page.height, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_setup_heuristic(&context, heuristic);
+        std::vector<stbrp_rect> placed(rects.size());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            placed[i] = stbrp_rect{static_cast<int>(i), rects[i].width, rects[i].height, 0, 0, 0};
+        }
+        if (!stbrp_pack_rects(&context, placed.data(), static_cast<int>(placed.size()))) continue;
+        for (const stbrp_rect& r : placed) {
+            rects[r.id].x = r.x;
+            rects[r.id].y = r.y;
+        }
+        return true;
     }
-    if (!stbrp_pack_rects(&context, placed.data(), static_cast<int>(placed.size()))) return false;
-    for (const stbrp_rect& r : placed) {
-        rects[r.id].x = r.x;
-        rects[r.id].y = r.y;
-    }
-    return true;
+    return false;
 }
 
 std::optional<RectPacker::Page> RectPacker::pack(std::vector<Rect>& rects, int maxSize) {

@@ -136,7 +136,8 @@ TEST(TextureAtlas, BuiltThemeAtlasesHoldEverySkinTheThemeNames) {
                            "GlossyButton", "GlossyButtonDisabled", "ScrollThumb", "PanelGreen", "GlossyPanel",
                            "MessagePanel", "QuorMapBackground", "Callout/CalloutBack", "Callout/ArrowTop",
                            "Callout/ArrowRight", "Callout/ArrowBottom", "Callout/ArrowLeft", "GooglePlayGamesIcon",
-                           "StageIcon/Stage1", "StageIcon/Stage12", "StageIcon/StageFail"};
+                           "StageIcon/Stage1", "StageIcon/Stage12", "StageIcon/StageFail", "GameEventsIcon/GoToDoctor",
+                           "GameEventsIcon/FluEpidemic", "GameEventsIcon/Event.Drugs.Calcium", "Icons/OptionsIcon"};
     // Nine-slice grids are given in reference pixels; the skin must be larger than grid x + width.
     struct Grid { const char* name; int right, bottom; };
     const Grid grids[] = {{"ButtonUp", 131, 58}, {"OrangeButtonUp", 274, 90}, {"ScrollThumb", 22, 31},
