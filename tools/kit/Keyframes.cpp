@@ -3,8 +3,6 @@
 #include "kit/ToolError.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace tavorin::tools::kit {
 
@@ -40,11 +38,6 @@ double Keyframes::at(double time) const {
         case Ease::Step: u = 0; break;
     }
     return a.value + (b.value - a.value) * u;
-}
-
-double Wobble::at(double time) const {
-    if (time <= from || time >= to || to <= from) return 0;
-    return amplitude * std::sin(2 * std::numbers::pi * cycles * (time - from) / (to - from));
 }
 
 }  // namespace tavorin::tools::kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Keyframes.hpp"
+#include "kit/Wobble.hpp"
 
 #include <map>
 #include <string>

@@ -1,4 +1,5 @@
 #include "kit/Storyboard.hpp"
+#include "kit/Wobble.hpp"
 #include "kit/StoryboardRenderer.hpp"
 #include "kit/ToolError.hpp"
 #include "tools/TempDir.hpp"
