@@ -78,11 +78,30 @@ Rgba Bitmap::pixel(int x, int y) const {
             static_cast<std::uint8_t>(a)};
 }
 
+void Bitmap::setPixel(int x, int y, Rgba c) {
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_));
+    auto premultiply = [&c](std::uint32_t v) { return (v * c.a + 127) / 255; };
+    pixels[x] = (std::uint32_t{c.a} << 24) | (premultiply(c.r) << 16) | (premultiply(c.g) << 8) | premultiply(c.b);
+    cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+}
+
 void Bitmap::copyFrom(const Bitmap& source, int sx, int sy, int w, int h, int dx, int dy) {
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source.surface_, dx - sx, dy - sy);
     cairo_rectangle(cr, dx, dy, w, h);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
+void Bitmap::drawExtruded(const Bitmap& source, int dx, int dy, int extra) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source.surface_, dx, dy);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, dx - extra, dy - extra, source.width() + 2 * extra, source.height() + 2 * extra);
     cairo_fill(cr);
     cairo_destroy(cr);
 }

@@ -35,8 +35,11 @@ public:
 
     Rgba pixel(int x, int y) const;
     std::uint8_t alpha(int x, int y) const;
+    void setPixel(int x, int y, Rgba colour);
     // Copies the rectangle (sx, sy, w, h) of source to (dx, dy), replacing what is there.
     void copyFrom(const Bitmap& source, int sx, int sy, int w, int h, int dx, int dy);
+    // Draws source at (dx, dy) and repeats its edge pixels `extra` pixels outwards.
+    void drawExtruded(const Bitmap& source, int dx, int dy, int extra);
     // A new bitmap turned a quarter clockwise: the top edge becomes the right edge.
     Bitmap rotatedClockwise() const;
 

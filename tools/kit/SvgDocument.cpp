@@ -17,7 +17,26 @@ namespace {
 
 // Drawings share parts (the emblem, the lettering) by <use href="../common/x.svg#id">. librsvg only
 // follows such links below the drawing's own folder, so the shared files are copied into the
-// drawing's <defs> and the links made local before rendering.
+// drawing's <defs> and the links made local before rendering. A shared part may use others: its
+// own links are made absolute when it is copied, and the next pass brings those in too.
+pugi::xml_attribute linkOf(pugi::xml_node use) {
+    pugi::xml_attribute href = use.attribute("xlink:href");
+    return href ? href : use.attribute("href");
+}
+
+bool isExternal(const std::string& link) {
+    const auto hash = link.find('#');
+    return hash != 0 && hash != std::string::npos;
+}
+
+void absoluteLinks(pugi::xml_node copy, const std::filesystem::path& folder) {
+    for (pugi::xpath_node found : copy.select_nodes(".//use | self::use")) {
+        pugi::xml_attribute href = linkOf(found.node());
+        const std::string link = href.value();
+        if (href && isExternal(link)) href.set_value(((folder / link).lexically_normal().string()).c_str());
+    }
+}
+
 std::string inlineSharedParts(const std::string& path) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
@@ -28,21 +47,25 @@ std::string inlineSharedParts(const std::string& path) {
     pugi::xml_node root = doc.document_element();
     pugi::xml_node defs = root.child("defs");
     if (!defs) defs = root.prepend_child("defs");
+    absoluteLinks(root, std::filesystem::path(path).parent_path());
     std::set<std::string> copied;
-    const auto folder = std::filesystem::path(path).parent_path();
-    for (pugi::xpath_node found : doc.select_nodes("//use")) {
-        pugi::xml_attribute href = found.node().attribute("xlink:href");
-        if (!href) href = found.node().attribute("href");
-        const std::string link = href.value();
-        const auto hash = link.find('#');
-        if (!href || hash == 0 || hash == std::string::npos) continue;
-        const std::string shared = (folder / link.substr(0, hash)).lexically_normal().string();
-        if (copied.insert(shared).second) {
-            pugi::xml_document part;
-            if (!part.load_file(shared.c_str())) throw ToolError(path, "cannot read the shared part " + shared);
-            for (pugi::xml_node child : part.document_element().children()) defs.append_copy(child);
+    for (bool again = true; again;) {
+        again = false;
+        for (pugi::xpath_node found : doc.select_nodes("//use")) {
+            pugi::xml_attribute href = linkOf(found.node());
+            const std::string link = href.value();
+            if (!href || !isExternal(link)) continue;
+            const std::string shared = link.substr(0, link.find('#'));
+            if (copied.insert(shared).second) {
+                pugi::xml_document part;
+                if (!part.load_file(shared.c_str())) throw ToolError(path, "cannot read the shared part " + shared);
+                for (pugi::xml_node child : part.document_element().children()) {
+                    absoluteLinks(defs.append_copy(child), std::filesystem::path(shared).parent_path());
+                }
+                again = true;
+            }
+            href.set_value(link.substr(link.find('#')).c_str());
         }
-        href.set_value(link.substr(hash).c_str());
     }
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw);

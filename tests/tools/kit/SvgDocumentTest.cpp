@@ -62,6 +62,21 @@ TEST(SvgDocument, SharedPartsInAnotherFolderAreDrawn) {
     EXPECT_EQ(image.pixel(5, 5).a, 0);
 }
 
+TEST(SvgDocument, SharedPartsMayUseSharedPartsOfTheirOwn) {
+    TempDir dir;
+    dir.write("common/dot.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <g id="dot"><rect width="4" height="4" fill="#00FFFF"/></g></svg>)svg");
+    dir.write("marks/pair.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="4">
+      <g id="pair"><use xlink:href="../common/dot.svg#dot"/><use xlink:href="../common/dot.svg#dot" x="16"/></g></svg>)svg");
+    const std::string path = dir.write("deep/art/uses.svg",
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="4">
+      <use xlink:href="../../marks/pair.svg#pair"/></svg>)svg");
+    Bitmap image = SvgDocument(path).renderScaled(1);
+    EXPECT_EQ(image.pixel(1, 1), (Rgba{0, 255, 255, 255}));
+    EXPECT_EQ(image.pixel(18, 1), (Rgba{0, 255, 255, 255}));
+    EXPECT_EQ(image.pixel(10, 1).a, 0);
+}
+
 TEST(SvgDocument, BadFilesAreReportedWithTheirPath) {
     TempDir dir;
     const std::string broken = dir.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
