@@ -41,27 +41,8 @@ Texture SoftwareCanvas::solid(int width, int height, Rgba color, float scale) {
     return Texture::fromBitmap(sdl_, bitmap, scale);
 }
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tavorin-display-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempDir::write(const std::string& relative, const std::string& text) const {
-    const auto full = path_ / relative;
-    std::filesystem::create_directories(full.parent_path());
-    std::ofstream(full, std::ios::binary) << text;
-    return full.string();
-}
-
 std::string TempDir::writePng(const std::string& relative, int width, int height, Rgba color) const {
-    const auto full = path_ / relative;
+    const auto full = path() / relative;
     std::filesystem::create_directories(full.parent_path());
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)

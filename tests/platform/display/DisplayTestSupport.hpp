@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+
+#include "support/TempDir.hpp"
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,20 +49,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
 };
 
-// A folder under the system's temporary directory, removed with everything in it.
-class TempDir {
+// A temporary folder that can also hold PNG fixtures.
+class TempDir : public tests::TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& relative) const { return (path_ / relative).string(); }
-    // Writes a text file, making folders as needed; returns its full path.
-    std::string write(const std::string& relative, const std::string& text) const;
     // Writes a PNG of one colour; returns its full path.
     std::string writePng(const std::string& relative, int width, int height, Rgba color) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 // Two colours are equal within `tolerance` per channel: renderers round differently.

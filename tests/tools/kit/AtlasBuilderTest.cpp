@@ -1,7 +1,7 @@
 #include "kit/AtlasBuilder.hpp"
 #include "kit/RectPacker.hpp"
 #include "kit/ToolError.hpp"
-#include "tools/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kit/ConditionMap.hpp"
 #include "kit/TextureAtlas.hpp"
 #include "kit/ToolError.hpp"
-#include "tools/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 

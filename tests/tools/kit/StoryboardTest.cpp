@@ -2,7 +2,7 @@
 #include "kit/Wobble.hpp"
 #include "kit/StoryboardRenderer.hpp"
 #include "kit/ToolError.hpp"
-#include "tools/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 extern "C" {
 #include <libavformat/avformat.h>

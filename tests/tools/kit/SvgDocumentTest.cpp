@@ -1,6 +1,6 @@
 #include "kit/SvgDocument.hpp"
 #include "kit/ToolError.hpp"
-#include "tools/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
