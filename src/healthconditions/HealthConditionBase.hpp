@@ -37,6 +37,8 @@ public:
     // (Clone) starts with these ticks done, sends no initial points (the saved healths hold
     // them already) and ticks only what its repeat count has left. A negative count stands for a
     // purchase that had not started when the run was saved: it starts as a new purchase would.
+    // For an object made for the resume (the catalogue's CreateById), never a catalogue object,
+    // whose every later copy would carry the progress.
     void RestoreTickCount(int savedTickCount);
     bool IsRestored() const { return restored_; }
     const std::string& TargetSystem() const { return targetSystem; }
