@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/display/Bitmap.hpp"
 #include "utils/RandomGenerator.hpp"
 
 namespace tavorin::platform::display {
 class DisplayObject;
+class Shape;
 }
 
 namespace tavorin::utils {
@@ -25,6 +27,20 @@ public:
     static int InterpolateColorsCompact(int a, int b, double lerp);
     // 100 x (valueInRange - bottomRange) / (topRange - bottomRange), not clamped.
     static double GetPercentWithinRange(double bottomRange, double topRange, double valueInRange);
+    // A filled sector of the shape's graphics about its (0, 0): from the centre out to
+    // startDeg, along the arc in whole degrees to endDeg, and back. Degrees grow from +x
+    // towards +y, clockwise on screen.
+    static void DrawWedge(platform::display::Shape& shape, double radius, double startDeg, double endDeg,
+                          std::uint32_t color, double alpha = 1);
+    // The sector from startDeg clockwise to endDeg (each taken modulo 360; endDeg whole) as a
+    // polygon reaching twice the radius, so that as a mask it shows exactly that sector of a
+    // disc of the radius. An end equal to the start gives the whole disc.
+    static void DrawPieChart(platform::display::Shape& shape, double radius, double startDeg, double endDeg,
+                             std::uint32_t color, double alpha = 1);
+    // A new picture of thumbWidth x thumbHeight pixels holding the source scaled to it, each
+    // pixel the mean of 8 x 8 samples: smooth at any ratio. Empty for an empty source or size.
+    static platform::display::Bitmap DrawScaleBitmap(const platform::display::Bitmap& bitmapData, int thumbWidth,
+                                                     int thumbHeight);
     // The product of the horizontal scales of the object and of every ancestor up to the root.
     static double GetScaleValueOfObjectToStage(const platform::display::DisplayObject& object);
 };
