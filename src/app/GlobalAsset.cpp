@@ -7,6 +7,7 @@
 
 #include "app/GlobalAssetList.hpp"
 #include "app/Main.hpp"
+#include "interfaces/headless/HeadlessOptionsPanel.hpp"
 #include "platform/animation/SkeletonParser.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/AssetQueue.hpp"
@@ -148,6 +149,14 @@ std::shared_ptr<const platform::animation::SkeletonData> GlobalAsset::ThemeSkele
 double GlobalAsset::ScreenRatio() {
     const StageViewport& viewport = Main::Viewport();
     return viewport.stageHeight > 0 ? viewport.stageWidth / viewport.stageHeight : 0;
+}
+
+std::shared_ptr<interfaces::hud::OptionsPanel> GlobalAsset::GetOptionsPanel() {
+    if (current() == nullptr) {
+        Log::trace(kWhere, "GetOptionsPanel before the global assets exist");
+        return nullptr;
+    }
+    return std::make_shared<interfaces::headless::HeadlessOptionsPanel>(current()->settings_);
 }
 
 }  // namespace tavorin::app

@@ -23,6 +23,9 @@ class TextureAtlas;
 namespace tavorin::settings {
 struct GameSettings;
 }
+namespace tavorin::interfaces::hud {
+class OptionsPanel;
+}
 
 namespace tavorin::app {
 
@@ -63,6 +66,9 @@ public:
     static std::shared_ptr<const platform::animation::SkeletonData> ThemeSkeleton();
     // Display stage width / height.
     static double ScreenRatio();
+    // A new in-stage options panel over the player's settings; the caller owns and disposes
+    // it. None before the instance exists. Until the drawn panel exists, the headless one.
+    static std::shared_ptr<interfaces::hud::OptionsPanel> GetOptionsPanel();
 
 private:
     static GlobalAsset*& current();

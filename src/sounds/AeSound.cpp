@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Log.hpp"
+#include "platform/device/AppDirectory.hpp"
 #include "platform/media/Sound.hpp"
 #include "platform/media/SoundChannel.hpp"
 #include "sounds/AeSoundEvent.hpp"
@@ -96,7 +97,8 @@ void AeSound::play(bool resetV, double startAt) {
     playAt(startAt);
 }
 
-void AeSound::startLoading() { sound_->load(*soundUrl_); }
+// Paths are those of the application directory, wherever the game was started from.
+void AeSound::startLoading() { sound_->load(platform::device::AppDirectory::resolve(*soundUrl_).string()); }
 
 void AeSound::resume() {
     if (playing_) return;
