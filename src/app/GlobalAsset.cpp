@@ -17,6 +17,7 @@
 #include "settings/GameSettings.hpp"
 #include "sounds/AeSoundGroup.hpp"
 #include "sounds/SoundManager.hpp"
+#include "utils/AsciiLowerCase.hpp"
 
 namespace tavorin::app {
 
@@ -35,12 +36,6 @@ std::any decodeSound(const std::string& path) {
     std::string error;
     SoundData data = platform::media::SoundData::fromFile(path, error);
     return data ? std::any(data) : std::any();
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ GlobalAsset::~GlobalAsset() {
 void GlobalAsset::LoadGlobalAsset() {
     if (loading_ || complete_) return;
     loading_ = true;
-    const std::string language = lowered(Resources::Lang());
+    const std::string language = utils::AsciiLowerCase(Resources::Lang());
     if (!Resources::IsLanguage(language))
         Log::trace(kWhere, "the game has no texts in the language '" + language + "'; English is used");
     for (const auto& entry : GlobalAssetList::For(quality_, language)) queue_->enqueueWithName(entry.path, entry.name);
@@ -88,7 +83,8 @@ void GlobalAsset::registerSounds() {
     const auto add = [&](const std::string& id, double volume, const std::string& group, bool endless) {
         const std::any* asset = queue_->getAsset(id);
         if (asset == nullptr) return;  // the queue has said why
-        sounds::SoundParams params = {{"sound", std::any_cast<SoundData>(*asset)}, {"volume", volume}, {"group", group}};
+        sounds::SoundParams params = {
+            {"sound", std::any_cast<SoundData>(*asset)}, {"volume", volume}, {"group", group}};
         if (endless) params.emplace("timesToPlay", 0);
         manager.addSound(id, params);
     };
@@ -103,7 +99,7 @@ void GlobalAsset::registerSounds() {
 
 void GlobalAsset::loadTexts() {
     if (const pugi::xml_document* chosen = queue_->getXml("langXml")) {
-        Resources::Init(*chosen, "assets/lang/" + lowered(Resources::Lang()) + ".xml");
+        Resources::Init(*chosen, "assets/lang/" + utils::AsciiLowerCase(Resources::Lang()) + ".xml");
     } else if (const pugi::xml_document* english = queue_->getXml("langXml_Default")) {
         Resources::Init(*english, "assets/lang/en.xml");
         Resources::SetLang("en");
@@ -119,7 +115,8 @@ void GlobalAsset::loadTexts() {
 void GlobalAsset::keepTheme() {
     atlas_ = queue_->getTextureAtlas("texture");
     if (const nlohmann::json* skeleton = queue_->getObject("ThemeSkeleton")) {
-        skeleton_ = platform::animation::SkeletonParser::parse(skeleton->dump(), quality_.themeFolder + "skeleton.json");
+        skeleton_ =
+            platform::animation::SkeletonParser::parse(skeleton->dump(), quality_.themeFolder + "skeleton.json");
         queue_->removeObject("ThemeSkeleton");
     }
 }
@@ -132,7 +129,9 @@ const pugi::xml_document* GlobalAsset::GameServiceXml() {
     return current() && current()->complete_ ? current()->queue_->getXml("gameServiceXml") : nullptr;
 }
 
-bool GlobalAsset::IsHD() { return current() && (current()->loading_ || current()->complete_) && current()->quality_.IsHD; }
+bool GlobalAsset::IsHD() {
+    return current() && (current()->loading_ || current()->complete_) && current()->quality_.IsHD;
+}
 
 double GlobalAsset::ThemeScaleFactor() {
     return current() && (current()->loading_ || current()->complete_) ? current()->quality_.ThemeScaleFactor : 1;

@@ -14,7 +14,8 @@ std::string VornakAssetManager::assetName(const std::string& path) const {
     const auto dot = name.rfind('.');
     name = dot == std::string::npos ? std::string() : name.substr(0, dot);
     if (name.empty())
-        platform::core::Log::trace("resources/VornakAssetManager.cpp", "Could not extract name from String '" + path + "'");
+        platform::core::Log::trace("resources/VornakAssetManager.cpp",
+                                   "Could not extract name from String '" + path + "'");
     return name;
 }
 

@@ -78,7 +78,8 @@ void AeSound::setSource(const SoundParam& source) {
         this);
     // Loaded is taken from "complete", the last notice of a good load, so that a listener of
     // ours may remove this sound without the platform sound touching itself afterwards.
-    sound_->addEventListener(Sound::COMPLETE, [this](Event&) { onLoaded(); }, this);
+    sound_->addEventListener(
+        Sound::COMPLETE, [this](Event&) { onLoaded(); }, this);
     sound_->addEventListener(
         Sound::IO_ERROR,
         [this](Event& e) {
@@ -132,7 +133,9 @@ void AeSound::playAt(double position) {
     channel_ = sound_->play(position, timesToPlay_ == 0 ? kEndlessLoops : 0, transform);
     playing_ = channel_ != nullptr;
     paused_ = false;
-    if (channel_) channel_->addEventListener(SoundChannel::SOUND_COMPLETE, [this](Event&) { onComplete(); }, this);
+    if (channel_)
+        channel_->addEventListener(
+            SoundChannel::SOUND_COMPLETE, [this](Event&) { onComplete(); }, this);
 }
 
 void AeSound::dropChannel() {
@@ -217,7 +220,8 @@ void AeSound::setGroupById(const std::string& groupID) {
 const platform::media::SoundTransform& AeSound::refreshSoundTransform() {
     const bool silent = mute_ || manager_.masterMute() || (group_ != nullptr && group_->mute());
     const double groupVolume = group_ != nullptr ? group_->volume() : 1;
-    transform_ = platform::media::SoundTransform{silent ? 0 : volume_ * groupVolume * manager_.masterVolume(), panning_};
+    transform_ =
+        platform::media::SoundTransform{silent ? 0 : volume_ * groupVolume * manager_.masterVolume(), panning_};
     if (channel_) channel_->setSoundTransform(*transform_);
     return *transform_;
 }

@@ -28,7 +28,8 @@ void AeSoundGroup::applyChanges() {
 }
 
 void AeSoundGroup::addSound(AeSound& sound) {
-    if (AeSoundGroup* current = sound.group(); current != nullptr && current->isadded(sound)) current->removeSound(sound);
+    if (AeSoundGroup* current = sound.group(); current != nullptr && current->isadded(sound))
+        current->removeSound(sound);
     sound.setGroup(this);
     sounds_.push_back(&sound);
 }

@@ -103,11 +103,13 @@ void SoundManager::addSound(const std::string& id, const SoundParams& params) {
     const auto entry = params.find("sound");
     const SoundParam* source = entry == params.end() ? nullptr : &entry->second;
     if (source == nullptr || (source->data() != nullptr && *source->data() == nullptr)) {
-        Log::trace(kWhere, "SoundManager addSound() sound:" + id + "can't be added with no sound definition in the params.");
+        Log::trace(kWhere,
+                   "SoundManager addSound() sound:" + id + "can't be added with no sound definition in the params.");
         return;
     }
     if (source->path() == nullptr && source->data() == nullptr) {
-        Log::trace(kWhere, "SoundManager addSound() sound:" + id + " can't be added: " + source->text() + " is no sound source");
+        Log::trace(kWhere, "SoundManager addSound() sound:" + id + " can't be added: " + source->text() +
+                               " is no sound source");
         return;
     }
     if (sounds_.contains(id)) {
@@ -122,7 +124,8 @@ void SoundManager::addGroup(std::unique_ptr<AeSoundGroup> group) {
 }
 
 void SoundManager::removeGroup(const std::string& groupID) {
-    const auto it = std::find_if(groups_.begin(), groups_.end(), [&](const auto& g) { return g->groupID() == groupID; });
+    const auto it =
+        std::find_if(groups_.begin(), groups_.end(), [&](const auto& g) { return g->groupID() == groupID; });
     if (it == groups_.end()) {
         Log::trace(kWhere, "Sound Manager : group " + groupID + " not found for removal.");
         return;
@@ -268,14 +271,15 @@ void SoundManager::tweenVolume(const std::string& id, double volume, double twee
     VolumeTween* tweened = record.get();
     // A duration that is no positive number (NaN included) gives the target at once.
     const auto duration = tweenDuration > 0 ? platform::core::Seconds(tweenDuration) : platform::core::Duration::zero();
-    const auto handle = juggler_->add(Tween(tweened, duration)
-                                          .to(Property::of("volume", tweened->volume), volume)
-                                          .onUpdate([this, tweened] {
-                                              if (const auto it = sounds_.find(tweened->id); it != sounds_.end())
-                                                  it->second->setVolume(tweened->volume);
-                                          })
-                                          .onComplete([this, id, removeOnComplete] { onTweenComplete(id, removeOnComplete); })
-                                          .bind(aliveToken()));
+    const auto handle =
+        juggler_->add(Tween(tweened, duration)
+                          .to(Property::of("volume", tweened->volume), volume)
+                          .onUpdate([this, tweened] {
+                              if (const auto it = sounds_.find(tweened->id); it != sounds_.end())
+                                  it->second->setVolume(tweened->volume);
+                          })
+                          .onComplete([this, id, removeOnComplete] { onTweenComplete(id, removeOnComplete); })
+                          .bind(aliveToken()));
     // A tween of no length has already completed, and its record is gone.
     if (const auto it = tweens_.find(id); it != tweens_.end() && it->second.get() == tweened) tweened->tween = handle;
 }
@@ -304,7 +308,8 @@ void SoundManager::soundLoaded(AeSound& sound) {
     const auto alive = aliveToken();
     dispatchEvent(loaded);
     if (alive.expired()) return;
-    const bool all = std::all_of(sounds_.begin(), sounds_.end(), [](const auto& entry) { return entry.second->loaded(); });
+    const bool all =
+        std::all_of(sounds_.begin(), sounds_.end(), [](const auto& entry) { return entry.second->loaded(); });
     if (!all) return;
     AeSoundEvent allLoaded(AeSoundEvent::ALL_SOUNDS_LOADED, loaded);
     dispatchEvent(allLoaded);

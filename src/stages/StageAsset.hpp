@@ -30,12 +30,14 @@ struct StageAsset {
     static inline const std::string Sound_HealthConditionPanel_ZoomIn = "sound_healthconditionpanel_zoomin";
     static inline const std::string Sound_HealthConditionPanel_ZoomOut = "sound_healthconditionpanel_zoomout";
     static inline const std::string Sound_HealthConditionPanel_Appear = "sound_healthconditionpanel_appear";
-    static inline const std::string Sound_HealthConditionPanel_ShowCondition = "sound_healthconditionpanel_showcondition";
+    static inline const std::string Sound_HealthConditionPanel_ShowCondition =
+        "sound_healthconditionpanel_showcondition";
     static inline const std::string Sound_Hud_BottomPanel_ButtonClick = "sound_hud_bottompanel_buttonclick";
     static inline const std::string Sound_UpgradePanel_Appear = "Sound_UpgradePanel_Appear";
     static inline const std::string Sound_EndStagePanel_StarAppear_Url = "assets/sounds/EndStagePanel_StarAppear.mp3";
     static inline const std::string Sound_EndStagePanel_Counter_Url = "assets/sounds/EndStagePanel_Counter.mp3";
-    static inline const std::string Sound_EndStagePanel_NewBestScore_Url = "assets/sounds/EndStagePanel_NewBestScore.mp3";
+    static inline const std::string Sound_EndStagePanel_NewBestScore_Url =
+        "assets/sounds/EndStagePanel_NewBestScore.mp3";
     static inline const std::string Sound_SystemRecovery_Url = "assets/sounds/SystemRecovery.mp3";
     static inline const std::string Sound_SystemDeath_Url = "assets/sounds/SystemDeath.mp3";
     static inline const std::string Sound_EmergencyRoom_Start_Url = "assets/sounds/EmergencyRoom_Start.mp3";

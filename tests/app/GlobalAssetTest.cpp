@@ -38,13 +38,16 @@ protected:
         dir.write("assets/gameservice/gameservice.xml", "<gameservice/>");
         dir.writePng("assets/ui/theme/low/texture.png", 8, 8, {0, 128, 255, 255});
         dir.write("assets/ui/theme/low/texture.xml",
-                  R"(<TextureAtlas imagePath="texture.png"><SubTexture name="StageIcon/Stage1" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+                  R"(<TextureAtlas imagePath="texture.png">)"
+                  R"(<SubTexture name="StageIcon/Stage1" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         dir.write("assets/ui/theme/low/skeleton.json",
-                  R"({"version": 1, "name": "theme", "armatures": [{"name": "OptionsPanel", "bones": [{"name": "Back"}]}]})");
+                  R"({"version": 1, "name": "theme",)"
+                  R"( "armatures": [{"name": "OptionsPanel", "bones": [{"name": "Back"}]}]})");
         dir.writePng("assets/ui/fonts/1x/BM_Roboto.png", 128, 128, {255, 255, 255, 255});
         dir.write("assets/ui/fonts/1x/BM_Roboto.xml", support::miniFontXml("BM_Roboto.png"));
         std::filesystem::create_directories(dir.path() / "assets/sounds");
-        for (const char* sound : {"Stage_Unlock", "Music", "Music_Homescreen", "Music_EmergencyRoom"}) writeSound(sound);
+        for (const char* sound : {"Stage_Unlock", "Music", "Music_Homescreen", "Music_EmergencyRoom"})
+            writeSound(sound);
         Resources::UseSettings(&record);
     }
     ~GlobalAssetTest() override { Resources::UseSettings(nullptr); }
@@ -95,7 +98,8 @@ TEST_F(GlobalAssetTest, LoadsTheWholeSetRegistersTheSoundsAndStartsTheHomeMusic)
     EXPECT_EQ(unlock.volume(), 1);
     EXPECT_EQ(unlock.timesToPlay(), 1u);
     EXPECT_EQ(unlock.group()->groupID(), "SFX");
-    for (const std::string& id : {GlobalAsset::SOUND_MUSIC_HOMESCREEN, GlobalAsset::SOUND_MUSIC, GlobalAsset::SOUND_EMERGENCYROOM}) {
+    for (const std::string& id :
+         {GlobalAsset::SOUND_MUSIC_HOMESCREEN, GlobalAsset::SOUND_MUSIC, GlobalAsset::SOUND_EMERGENCYROOM}) {
         const sounds::AeSound& music = *manager.getSound(id);
         EXPECT_EQ(music.volume(), 0.4) << id;
         EXPECT_EQ(music.timesToPlay(), 0u) << id << " is endless";

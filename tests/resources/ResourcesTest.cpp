@@ -79,6 +79,8 @@ TEST(ResourcesTest, TheLanguageIsThatOfThePlayersSettingsRecord) {
 }
 
 TEST(ResourcesTest, OnlyTheSevenLanguagesWithAFileAreLanguages) {
-    for (const char* code : {"de", "en", "es", "fr", "it", "pt", "ru"}) EXPECT_TRUE(Resources::IsLanguage(code)) << code;
-    for (const char* code : {"", "zh", "EN", "en ", "../en", "ru/../../x", "e"}) EXPECT_FALSE(Resources::IsLanguage(code)) << code;
+    for (const char* code : {"de", "en", "es", "fr", "it", "pt", "ru"})
+        EXPECT_TRUE(Resources::IsLanguage(code)) << code;
+    for (const char* code : {"", "zh", "EN", "en ", "../en", "ru/../../x", "e"})
+        EXPECT_FALSE(Resources::IsLanguage(code)) << code;
 }

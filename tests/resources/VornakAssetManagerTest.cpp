@@ -37,7 +37,8 @@ TEST(VornakAssetManagerTest, TwoFilesOfOneNameInDifferentFoldersStayTwoAssets) {
     for (const char* folder : {"assets/hud", "assets/hud/low"}) {
         dir.writePng(std::string(folder) + "/texture.png", 4, 4, {255, 0, 0, 255});
         dir.write(std::string(folder) + "/texture.xml",
-                  R"(<TextureAtlas imagePath="texture.png"><SubTexture name="Bar" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+                  R"(<TextureAtlas imagePath="texture.png">)"
+                  R"(<SubTexture name="Bar" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
     }
     platform::core::ManualTimeSource raw;
     platform::core::Loop loop(raw);

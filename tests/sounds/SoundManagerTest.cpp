@@ -18,10 +18,10 @@ namespace {
 class SoundManagerTest : public soundtest::SoundFixture {
 protected:
     // Two tracks heard apart: the first fully left, the second fully right.
-    void leftAndRight(const std::string& left, const std::string& leftGroup, double leftVolume, const std::string& right,
-                      const std::string& rightGroup, double rightVolume, int ms = 5000) {
-        manager.addSound(left, {{"sound", tone(ms)}, {"group", leftGroup}, {"volume", leftVolume}, {"panning", -1.0}});
-        manager.addSound(right, {{"sound", tone(ms)}, {"group", rightGroup}, {"volume", rightVolume}, {"panning", 1.0}});
+    void leftAndRight(const std::string& left, const std::string& leftGroup, double leftVolume,
+                      const std::string& right, const std::string& rightGroup, double rightVolume) {
+        manager.addSound(left, {{"sound", tone(5000)}, {"group", leftGroup}, {"volume", leftVolume}, {"panning", -1.0}});
+        manager.addSound(right, {{"sound", tone(5000)}, {"group", rightGroup}, {"volume", rightVolume}, {"panning", 1.0}});
     }
 
 };
@@ -264,7 +264,8 @@ TEST_F(SoundManagerTest, FilesLoadOnFirstPlayAndReportEachLoadThenTheWholeSet) {
     EXPECT_EQ(a.loadedRatio(), 0);
     EXPECT_TRUE(manager.getSound("ready")->loaded());
 
-    EXPECT_FALSE(system.waitForNotifications(platform::core::Milliseconds(50))) << "nothing loads before the first play";
+    EXPECT_FALSE(system.waitForNotifications(platform::core::Milliseconds(50)))
+        << "nothing loads before the first play";
     manager.playSound("a");
     ASSERT_TRUE(pumpUntil([&] { return a.loaded(); }));
     EXPECT_EQ(a.loadedRatio(), 1);

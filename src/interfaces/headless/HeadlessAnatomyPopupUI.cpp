@@ -12,7 +12,8 @@ using events::AnatomyPopupUIEvent;
 HeadlessAnatomyPopupUI::HeadlessAnatomyPopupUI(anatomy::SystemPopup& popup) : popup_(popup) {
     auto* events = dynamic_cast<platform::core::EventDispatcher*>(&popup);
     if (events == nullptr) return;
-    links_.listen(*events, AnatomyPopupEvent::POPUP_STARTDISAPPEAR, [this](platform::core::Event&) { setAlpha(0.25f); });
+    links_.listen(*events, AnatomyPopupEvent::POPUP_STARTDISAPPEAR,
+                  [this](platform::core::Event&) { setAlpha(0.25f); });
     links_.listen(*events, AnatomyPopupEvent::POPUP_DISMISS, [this](platform::core::Event&) {
         links_.clear();
         report(AnatomyPopupUIEvent::POPUP_DISMISS);

@@ -6,7 +6,8 @@
 namespace tavorin::interfaces::headless {
 
 HeadlessAnatomyUI::HeadlessAnatomyUI(anatomy::Anatomy& body) {
-    for (anatomy::SystemBase* system : body.AllSystem()) systems_.push_back(addChild(std::make_shared<HeadlessSystemBaseUI>(*system)));
+    for (anatomy::SystemBase* system : body.AllSystem())
+        systems_.push_back(addChild(std::make_shared<HeadlessSystemBaseUI>(*system)));
 }
 
 HeadlessSystemBaseUI* HeadlessAnatomyUI::SystemView(const std::string& systemName) const {

@@ -1,23 +1,17 @@
 #include "interfaces/headless/HeadlessOptionsPanel.hpp"
 
-#include <algorithm>
-
 #include "events/StageMessageEvent.hpp"
 #include "resources/Resources.hpp"
 #include "settings/GameSettings.hpp"
 #include "sounds/AeSoundGroup.hpp"
 #include "sounds/SoundManager.hpp"
+#include "utils/AsciiLowerCase.hpp"
 
 namespace tavorin::interfaces::headless {
 
 using resources::Resources;
 
 namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void muteGroup(const std::string& group, bool mute) {
     if (sounds::AeSoundGroup* found = sounds::SoundManager::getInstance().getGroup(group)) found->setMute(mute);
@@ -26,7 +20,7 @@ void muteGroup(const std::string& group, bool mute) {
 }  // namespace
 
 HeadlessOptionsPanel::HeadlessOptionsPanel(settings::GameSettings& settings) : settings_(settings) {
-    const std::string code = lowered(settings.Langage);
+    const std::string code = utils::AsciiLowerCase(settings.Langage);
     if (Resources::IsLanguage(code)) picked_ = code;
 }
 
@@ -56,19 +50,19 @@ void HeadlessOptionsPanel::SwitchTutorials(bool on) { settings_.ResetTutorials(o
 void HeadlessOptionsPanel::PickLanguage(const std::string& code) {
     if (!Resources::IsLanguage(code)) return;
     picked_ = code;
-    if (code == lowered(settings_.Langage)) return;
+    if (code == utils::AsciiLowerCase(settings_.Langage)) return;
     settings_.Langage = code;
     warnOfTheNextStart();
 }
 
 void HeadlessOptionsPanel::warnOfTheNextStart() {
     removeWarning();
-    warning_ = std::make_shared<HeadlessStageMessagePopupUI>(
-        stages::StageMessage(Resources::GetValue("StageOptionsScreen.Langage.Warning.Text"),
-                             Resources::GetValue("StageOptionsScreen.Langage.Warning.Title"), "",
-                             stages::StageMessage::TYPE_POPUP));
+    warning_ = std::make_shared<HeadlessStageMessagePopupUI>(stages::StageMessage(
+        Resources::GetValue("StageOptionsScreen.Langage.Warning.Text"),
+        Resources::GetValue("StageOptionsScreen.Langage.Warning.Title"), "", stages::StageMessage::TYPE_POPUP));
     addChild(warning_);
-    warningLink_.listen(*warning_, events::StageMessageEvent::BUTTON_CLICKED, [this](platform::core::Event&) { removeWarning(); });
+    warningLink_.listen(*warning_, events::StageMessageEvent::BUTTON_CLICKED,
+                        [this](platform::core::Event&) { removeWarning(); });
 }
 
 void HeadlessOptionsPanel::removeWarning() {

@@ -63,10 +63,11 @@ void HeadlessStageUI::route() {
     hud::TopPanelUI& top = *hud_->TopPanel();
     hudLinks_.listen(top, HudEvent::OPENOPTIONSPANEL, [this](Event&) { openOptionsPanel(); });
     for (const bool on : {true, false})
-        hudLinks_.listen(top, on ? HudEvent::FASTFORWARD_ACTIVATED : HudEvent::FASTFORWARD_DEACTIVATED, [this, on](Event& e) {
-            e.stopPropagation();
-            if (stage_ != nullptr) stage_->SetFastForward(on);
-        });
+        hudLinks_.listen(top, on ? HudEvent::FASTFORWARD_ACTIVATED : HudEvent::FASTFORWARD_DEACTIVATED,
+                         [this, on](Event& e) {
+                             e.stopPropagation();
+                             if (stage_ != nullptr) stage_->SetFastForward(on);
+                         });
     hudLinks_.listen(*hud_->AnatomyPanel(), HudEvent::SYSTEMBAR_CLICKED, [this](Event& e) {
         e.stopPropagation();
         HudEvent relayed(HudEvent::SYSTEMBAR_CLICKED, hudEvent(e) != nullptr ? hudEvent(e)->params : std::nullopt);
@@ -102,8 +103,9 @@ void HeadlessStageUI::closeOptionsPanel(bool quit) {
 void HeadlessStageUI::askQuitConfirmation() {
     confirmation_ = std::make_shared<HeadlessStageMessagePopupUI>(stages::StageMessage(
         Resources::GetValue("StageOptionsScreen.Turorial.Btn.MainMenu.Warning.Text"),
-        Resources::GetValue("StageOptionsScreen.Turorial.Btn.MainMenu.Warning.Title"), "", stages::StageMessage::TYPE_POPUP,
-        nullptr, std::vector<std::string>{Resources::GetValue("Button.Yes"), Resources::GetValue("Button.No")}));
+        Resources::GetValue("StageOptionsScreen.Turorial.Btn.MainMenu.Warning.Title"), "",
+        stages::StageMessage::TYPE_POPUP, nullptr,
+        std::vector<std::string>{Resources::GetValue("Button.Yes"), Resources::GetValue("Button.No")}));
     confirmationLinks_.listen(*confirmation_, events::StageMessageEvent::BUTTON_CLICKED, [this](Event& e) {
         const auto* pressed = dynamic_cast<const events::StageMessageEvent*>(&e);
         answerQuitConfirmation(pressed != nullptr ? pressed->buttonClicked.value_or("") : "");

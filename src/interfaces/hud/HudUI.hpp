@@ -30,9 +30,9 @@ public:
     virtual const std::shared_ptr<ImmunePanelUI>& ImmunePanel() const = 0;
     virtual const std::shared_ptr<EmergencyRoomUI>& EmergencyRoom() const = 0;
     // A new panel for the end of the run; the caller owns and disposes it.
-    virtual std::shared_ptr<EndStagePanel> GetEndPanel(bool userWon,
-                                                       const healthconditions::HealthConditionBase* causeOfDeath = nullptr,
-                                                       const score::GameScore* gameScore = nullptr) = 0;
+    virtual std::shared_ptr<EndStagePanel> GetEndPanel(
+        bool userWon, const healthconditions::HealthConditionBase* causeOfDeath = nullptr,
+        const score::GameScore* gameScore = nullptr) = 0;
     virtual void Dispose() = 0;
 
 protected:

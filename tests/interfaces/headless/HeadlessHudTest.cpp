@@ -78,7 +78,8 @@ TEST_F(HeadlessHudTest, TheBottomBarsShowQuorPointsOutOfFiftyAndTheRecoveryInPer
 }
 
 TEST_F(HeadlessHudTest, TheImmuneGaugeHoldsItsHealthWithin0And100) {
-    for (const auto& [given, shown] : std::vector<std::pair<double, double>>{{40.4, 40.4}, {120, 100}, {-5, 0}, {100, 100}, {0, 0}}) {
+    const std::vector<std::pair<double, double>> rows = {{40.4, 40.4}, {120, 100}, {-5, 0}, {100, 100}, {0, 0}};
+    for (const auto& [given, shown] : rows) {
         hud().Immune().SetHealth(given);
         EXPECT_EQ(hud().Immune().Health(), shown) << given;
     }

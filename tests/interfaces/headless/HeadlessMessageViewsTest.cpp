@@ -57,7 +57,8 @@ TEST(HeadlessMessageViewsTest, APopupSendsThePressedLabelAndFreesTheMessagesIcon
 
 TEST(HeadlessMessageViewsTest, ATickerBubbleIsUntouchableAndFreesItsIcon) {
     bool freed = false;
-    HeadlessStageMessageTickerUI bubble(StageMessage("News", "", "", StageMessage::TYPE_TICKER, std::make_shared<WatchedIcon>(freed)));
+    HeadlessStageMessageTickerUI bubble(
+        StageMessage("News", "", "", StageMessage::TYPE_TICKER, std::make_shared<WatchedIcon>(freed)));
     EXPECT_FALSE(bubble.touchable());
     EXPECT_EQ(bubble.Message().Message, "News");
     bubble.Dispose();

@@ -64,7 +64,8 @@ TEST_F(HeadlessStageUITest, SystemBarsAndFastForwardReachTheStage) {
     hud().Top().TapFastForward();  // the stage has not changed the look yet
     hud().Top().SetFastForwardActivated(true);
     hud().Top().TapFastForward();
-    EXPECT_EQ(stage.calls, (std::vector<std::string>{"SetFastForward(true)", "SetFastForward(true)", "SetFastForward(false)"}));
+    EXPECT_EQ(stage.calls,
+              (std::vector<std::string>{"SetFastForward(true)", "SetFastForward(true)", "SetFastForward(false)"}));
 }
 
 TEST_F(HeadlessStageUITest, TheOptionsPauseTheClockAndQuittingIsConfirmedFirst) {

@@ -24,7 +24,9 @@ namespace tavorin::interfaces::headless::viewtest {
 // The stage as the in-stage interface sees it: it writes down what it is asked to do.
 class RecordingStage final : public stageui::StageActions {
 public:
-    void SetFastForward(bool activated) override { calls.push_back(activated ? "SetFastForward(true)" : "SetFastForward(false)"); }
+    void SetFastForward(bool activated) override {
+        calls.push_back(activated ? "SetFastForward(true)" : "SetFastForward(false)");
+    }
     void QuitStage(const std::string& goTo) override { calls.push_back("QuitStage(" + goTo + ")"); }
     clock::GlobalClock* GlobalClockStage() override { return clock; }
     bool IsDead() const override { return dead; }
@@ -76,7 +78,8 @@ protected:
     anatomy::Anatomy body{regulator, stageState};
     RecordingStage stage;
     settings::GameSettings record{"fr", DATE};
-    app::GlobalAsset assets{nullptr, loop, "", app::AssetQuality::Choose(1, app::AssetQuality::GpuProfile::Standard), record};
+    app::GlobalAsset assets{nullptr, loop, "", app::AssetQuality::Choose(1, app::AssetQuality::GpuProfile::Standard),
+                            record};
     stages::StageAsset asset;
 };
 
