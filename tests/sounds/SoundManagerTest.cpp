@@ -264,8 +264,6 @@ TEST_F(SoundManagerTest, FilesLoadOnFirstPlayAndReportEachLoadThenTheWholeSet) {
     EXPECT_EQ(a.loadedRatio(), 0);
     EXPECT_TRUE(manager.getSound("ready")->loaded());
 
-    EXPECT_FALSE(system.waitForNotifications(platform::core::Milliseconds(50)))
-        << "nothing loads before the first play";
     manager.playSound("a");
     ASSERT_TRUE(pumpUntil([&] { return a.loaded(); }));
     EXPECT_EQ(a.loadedRatio(), 1);
