@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +122,19 @@ TEST(MainHeadlessTest, UnknownArgumentsAreRefusedWithAMessage) {
     const std::string command = "cd '" + std::string(TAVORIN_APP_DIR) + "' && ./tavorin --no-such-flag 2>/dev/null";
     const int status = std::system(command.c_str());
     EXPECT_NE(status, 0);
+}
+
+TEST(MainHeadlessTest, AWindowThatCannotBeCreatedIsAClearErrorAndAFailedExit) {
+    const auto err = std::filesystem::temp_directory_path() / ("tavorin-err-" + std::to_string(::getpid()) + ".txt");
+    const std::string command = "cd '" + std::string(TAVORIN_APP_DIR) +
+                                "' && SDL_VIDEODRIVER=no-such-driver ./tavorin --frames 1 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("tavorin: cannot start SDL"), std::string::npos) << message;
+    std::filesystem::remove(err);
 }
 
 class MainStartupTest : public ::testing::Test {

@@ -56,6 +56,7 @@ bool AnimationState::gotoAndPlay(std::string_view name, double fadeIn, int loops
     start(*animation, fadeIn < 0 ? animation->fadeIn : fadeIn, loops < 0 ? animation->loop : loops);
     playing_ = true;
     applyPose();
+    if (onJump_) onJump_();
     return true;
 }
 
@@ -68,6 +69,7 @@ bool AnimationState::gotoAndStop(std::string_view name, double seconds) {
     fresh_ = time_ <= 0;
     playing_ = false;
     applyPose();
+    if (onJump_) onJump_();
     return true;
 }
 
@@ -162,13 +164,14 @@ void AnimationState::applyPose() const {
     }
     for (std::size_t i = 0; i < pose_.slotCount(); ++i) {
         const SlotData& rest = data_.slots[i];
-        SkeletonPose::Slot v{rest.displayIndex, rest.alpha, rest.color};
+        // The shown display changes only at keys that name one; game code may have set it.
+        SkeletonPose::Slot v{pose_.slot(i).displayIndex, rest.alpha, rest.color};
         if (const int timeline = a.timelineOfSlot[i]; timeline >= 0) {
             const auto& tl = a.slots[static_cast<std::size_t>(timeline)];
             const auto span = spanAt(tl.keys, t);
             v.alpha = span.from.alpha + (span.to.alpha - span.from.alpha) * static_cast<float>(span.w);
             v.color = Rgb::mix(span.from.color, span.to.color, span.w);
-            if (tl.showsDisplays) v.displayIndex = sampleDisplay(tl, t, rest.displayIndex);
+            if (tl.showsDisplays) v.displayIndex = sampleDisplay(tl, t, v.displayIndex);
         }
         // Display changes are never blended: they switch at their keys, also while fading.
         if (w < 1) {

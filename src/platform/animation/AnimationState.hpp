@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ public:
 
     void advance(double seconds, std::vector<AnimationEvent>& events);
 
+    // Called when gotoAndPlay or gotoAndStop has shown a new pose outside advance(), so that
+    // what draws the pose can follow at once.
+    void setOnJump(std::function<void()> callback) { onJump_ = std::move(callback); }
+
 private:
     void start(const AnimationData& animation, double fadeIn, int loops);
     void collectCues(double from, double to, std::vector<AnimationEvent>& events) const;
@@ -59,6 +64,7 @@ private:
     double timeScale_ = 1;
     std::vector<Transform> fadeBones_;
     std::vector<SkeletonPose::Slot> fadeSlots_;
+    std::function<void()> onJump_;
 };
 
 }  // namespace tavorin::platform::animation

@@ -361,6 +361,10 @@ std::shared_ptr<const SkeletonData> SkeletonParser::parse(std::string_view text,
         core::Log::trace("SkeletonParser", file + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not JSON");
         return nullptr;
     }
+    return fromObject(doc, file);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonParser::fromObject(const nlohmann::json& doc, const std::string& file) {
     try {
         return Reader().read(doc);
     } catch (const Refusal& r) {

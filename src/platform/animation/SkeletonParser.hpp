@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/animation/SkeletonData.hpp"
 
 namespace tavorin::platform::animation {
@@ -16,6 +18,8 @@ public:
     // `file` only names the source in the log line.
     static std::shared_ptr<const SkeletonData> parse(std::string_view text, const std::string& file);
     static std::shared_ptr<const SkeletonData> parseFile(const std::string& path);
+    // A document already read as JSON (the asset queue's objects).
+    static std::shared_ptr<const SkeletonData> fromObject(const nlohmann::json& document, const std::string& file);
 };
 
 }  // namespace tavorin::platform::animation

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/animation/Affine.hpp"
+#include "platform/display/Matrix.hpp"
 #include "platform/animation/ArmatureData.hpp"
 #include "platform/animation/Transform.hpp"
 
@@ -18,7 +18,7 @@ public:
     struct Bone {
         Transform animated;  // from the rest pose and the animation
         Transform offset;    // set by game code: added to the animated transform
-        Affine world;        // bone space to armature space
+        display::Matrix world;        // bone space to armature space
         // Within the armature: position from the chain, rotations added and scales
         // multiplied along it (what a widget reads as a bone's global position and scale).
         Transform global;

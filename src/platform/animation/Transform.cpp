@@ -4,7 +4,7 @@
 
 namespace tavorin::platform::animation {
 
-Affine Transform::matrix() const {
+display::Matrix Transform::matrix() const {
     const float cs = std::cos(rotation);
     const float sn = std::sin(rotation);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

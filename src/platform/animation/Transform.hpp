@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation/Affine.hpp"
+#include "platform/display/Matrix.hpp"
 
 namespace tavorin::platform::animation {
 
@@ -13,7 +13,7 @@ struct Transform {
     float scaleX = 1;
     float scaleY = 1;
 
-    Affine matrix() const;
+    display::Matrix matrix() const;
     // Each field from a to b by w (0 gives a, 1 gives b); rotation goes the way it is written.
     static Transform lerp(const Transform& a, const Transform& b, float w);
     // `offset` added on top: positions and rotations add, scales multiply.

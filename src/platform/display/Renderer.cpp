@@ -79,10 +79,12 @@ void Renderer::renderToTarget(SDL_Texture* target, DisplayObject& object, const 
         core::Log::trace("Renderer", std::string("cannot draw into a texture: ") + SDL_GetError());
         return;
     }
-    painter_->begin(Matrix::scaling(scale, scale));
-    if (object.visible()) painter_->drawAs(object, transform, alpha);
-    painter_->finish();
-    drawCalls_ = painter_->drawCalls();
+    // A painter of its own, so that drawing into a texture from inside a render pass leaves
+    // that pass's batch and state alone.
+    Painter painter(renderer_);
+    painter.begin(Matrix::scaling(scale, scale));
+    if (object.visible()) painter.drawAs(object, transform, alpha);
+    painter.finish();
     SDL_SetRenderTarget(renderer_, previous);
 }
 

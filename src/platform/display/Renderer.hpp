@@ -39,12 +39,13 @@ public:
     // the runtime's native overlay, above the stage.
     void drawInPixels(DisplayObject& root);
     // Draws `object` into a target texture at `scale` pixels per unit, under `transform`
-    // instead of the object's own matrix, with `alpha` instead of its own alpha.
+    // instead of the object's own matrix, with `alpha` instead of its own alpha. Safe inside
+    // a render pass (a container that draws its children into a texture first).
     void renderToTarget(SDL_Texture* target, DisplayObject& object, const Matrix& transform, float alpha, float scale);
     // The pixels of the current output (or target texture), as drawn so far.
     Bitmap readPixels() const;
 
-    // Draw calls of the last render: consecutive quads sharing texture and blend mode are one.
+    // Draw calls of the last render(): consecutive quads sharing texture and blend mode are one.
     int drawCalls() const { return drawCalls_; }
     bool isAccelerated() const;
     SDL_Renderer* sdl() const { return renderer_; }

@@ -18,66 +18,33 @@ TextField::TextField(float width, float height, std::string text, std::string fo
 }
 
 void TextField::setText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    invalidate();
+    if (text != text_) change(text_, std::move(text));
 }
 
 void TextField::setFontName(std::string name) {
-    fontName_ = std::move(name);
     reportedMissingFont_ = false;
-    invalidate();
+    change(fontName_, std::move(name));
 }
 
-void TextField::setFont(std::shared_ptr<BitmapFont> font) {
-    givenFont_ = std::move(font);
-    invalidate();
-}
+void TextField::setFont(std::shared_ptr<BitmapFont> font) { change(givenFont_, std::move(font)); }
 
-void TextField::setFontSize(float size) {
-    options_.fontSize = size;
-    invalidate();
-}
+void TextField::setFontSize(float size) { change(options_.fontSize, size); }
 
-void TextField::setHAlign(HAlign align) {
-    options_.hAlign = align;
-    invalidate();
-}
+void TextField::setHAlign(HAlign align) { change(options_.hAlign, align); }
 
-void TextField::setVAlign(VAlign align) {
-    options_.vAlign = align;
-    invalidate();
-}
+void TextField::setVAlign(VAlign align) { change(options_.vAlign, align); }
 
-void TextField::setWordWrap(bool wrap) {
-    options_.wordWrap = wrap;
-    invalidate();
-}
+void TextField::setWordWrap(bool wrap) { change(options_.wordWrap, wrap); }
 
-void TextField::setAutoScale(bool autoScale) {
-    options_.autoScale = autoScale;
-    invalidate();
-}
+void TextField::setAutoScale(bool autoScale) { change(options_.autoScale, autoScale); }
 
-void TextField::setKerning(bool kerning) {
-    options_.kerning = kerning;
-    invalidate();
-}
+void TextField::setKerning(bool kerning) { change(options_.kerning, kerning); }
 
-void TextField::setLeading(float leading) {
-    options_.leading = leading;
-    invalidate();
-}
+void TextField::setLeading(float leading) { change(options_.leading, leading); }
 
-void TextField::setWidth(float width) {
-    options_.width = width;
-    invalidate();
-}
+void TextField::setWidth(float width) { change(options_.width, width); }
 
-void TextField::setHeight(float height) {
-    options_.height = height;
-    invalidate();
-}
+void TextField::setHeight(float height) { change(options_.height, height); }
 
 std::shared_ptr<BitmapFont> TextField::currentFont() {
     if (givenFont_) return givenFont_;

@@ -55,7 +55,11 @@ protected:
     Rectangle localBounds() const override { return {0, 0, options_.width, options_.height}; }
 
 private:
-    void invalidate() { dirty_ = true; }
+    template <class T>
+    void change(T& field, T value) {
+        field = std::move(value);
+        dirty_ = true;
+    }
     std::shared_ptr<BitmapFont> currentFont();
 
     std::string text_;

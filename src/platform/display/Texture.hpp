@@ -17,7 +17,9 @@ class Renderer;
 // A region of a GPU texture, cheap to copy: copies share the SDL texture, which is freed
 // with the last copy (unless it was borrowed). Sizes are in points: pixels / scale. A region
 // from an atlas may carry a frame: the untrimmed box the packer cut the transparent border
-// from, so that an image of it keeps the artist's size and alignment.
+// from, so that an image of it keeps the artist's size and alignment. SDL frees every
+// texture of a renderer with the renderer: let go of all textures (and of the display
+// objects, atlases, fonts and queues holding them) before SDL_DestroyRenderer.
 class Texture {
 public:
     // An empty texture: draws nothing and measures 0 x 0.

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/DisplayProperty.hpp"
 #include "platform/animation/Juggler.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Loop.hpp"
+#include "platform/display/Quad.hpp"
 
 using namespace tavorin::platform;
 using namespace tavorin::platform::animation;
@@ -300,4 +302,27 @@ TEST_F(JugglerTest, ACallbackMayDestroyTheJugglerItself) {
     own->advance(Milliseconds(20));
     EXPECT_EQ(own, nullptr);
     EXPECT_EQ(s.x, 0);
+}
+
+TEST_F(JugglerTest, DisplayObjectValuesByNameEndingWithTheirObject) {
+    auto quad = std::make_shared<display::Quad>(10, 10);
+    quad->setColor(0x000000);
+    juggler.add(DisplayProperty::tween(*quad, Milliseconds(100))
+                    .to(DisplayProperty::x(*quad), 50)
+                    .to(DisplayProperty::alpha(*quad), 0)
+                    .toColor(DisplayProperty::color(*quad), 0xFFFFFF)
+                    .ease(Ease::linear()));
+    frames(1, 50);
+    EXPECT_FLOAT_EQ(quad->x(), 25);
+    EXPECT_FLOAT_EQ(quad->alpha(), 0.5f);
+    EXPECT_EQ(quad->color(), 0x808080u);
+    // A second tween of the alpha takes it over; x and the tint go on with the first.
+    juggler.add(DisplayProperty::tween(*quad, Milliseconds(100)).to(DisplayProperty::alpha(*quad), 1).ease(Ease::linear()));
+    frames(1, 50);
+    EXPECT_FLOAT_EQ(quad->x(), 50);
+    EXPECT_FLOAT_EQ(quad->alpha(), 0.75f);
+    EXPECT_TRUE(juggler.isTweening(quad.get()));
+    quad.reset();  // gone mid-tween: the tween stops without writing to it
+    frames(3, 50);
+    EXPECT_EQ(juggler.activeCount(), 0u);
 }

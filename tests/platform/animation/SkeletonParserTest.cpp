@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/animation/SkeletonParser.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/animation/SkeletonFixture.hpp"
@@ -171,4 +173,14 @@ TEST_F(SkeletonParserTest, MissingFileIsLoggedOnce) {
     EXPECT_EQ(SkeletonParser::parseFile("/nonexistent/skeleton.json"), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/nonexistent/skeleton.json: cannot be read"), std::string::npos);
+}
+
+TEST_F(SkeletonParserTest, ReadsADocumentAlreadyParsedAsJson) {
+    const auto doc = nlohmann::json::parse(kBodySkeleton);
+    auto data = SkeletonParser::fromObject(doc, "assets/anatomy/skeleton");
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data->armature("Heart"), nullptr);
+    EXPECT_EQ(SkeletonParser::fromObject(nlohmann::json::parse(R"({"version": 1})"), "assets/hud/skeleton"), nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("assets/hud/skeleton: armatures: missing"), std::string::npos);
 }

@@ -14,6 +14,16 @@ class ParserTest : public ::testing::Test {
 protected:
     support::SoftwareCanvas canvas{16, 16};
     support::TempDir dir;
+
+    // Runs `load`, expects exactly one log line containing `part`, and hands back the result.
+    template <class Load>
+    static auto expectOneLogLine(const std::string& part, Load load) {
+        support::LogCapture log;
+        auto result = load();
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(part), 1) << (log.lines().empty() ? "(nothing logged)" : log.lines()[0]);
+        return result;
+    }
 };
 
 TEST_F(ParserTest, AtlasRegionsFramesPivotsAndPrefixQueries) {
@@ -67,19 +77,15 @@ TEST_F(ParserTest, BrokenAtlasesLogOneLineNamingTheFileAndPlaceAndLoadTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dir.write("a.xml", c.xml);
-        support::LogCapture log;
-        const auto atlas = TextureAtlas::fromFile(canvas.sdl(), dir.file("a.xml"));
+        const auto atlas = expectOneLogLine(c.logged, [&] { return TextureAtlas::fromFile(canvas.sdl(), dir.file("a.xml")); });
         EXPECT_EQ(atlas != nullptr, c.loads);
-        ASSERT_EQ(log.lines().size(), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
-        EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
         if (atlas) {
             EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"good"});
         }
     }
-    support::LogCapture log;
-    EXPECT_EQ(TextureAtlas::fromFile(canvas.sdl(), dir.file("absent.xml")), nullptr);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("absent.xml: cannot open the file"), std::string::npos);
+    EXPECT_EQ(expectOneLogLine("absent.xml: cannot open the file",
+                               [&] { return TextureAtlas::fromFile(canvas.sdl(), dir.file("absent.xml")); }),
+              nullptr);
 }
 
 TEST_F(ParserTest, FontMetricsGlyphsAndKerning) {
@@ -135,11 +141,8 @@ TEST_F(ParserTest, BrokenFontsLogOneLineNamingTheFileAndPlaceAndLoadTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dir.write("f.fnt", c.xml);
-        support::LogCapture log;
-        const auto font = BitmapFont::fromFile(canvas.sdl(), dir.file("f.fnt"));
+        const auto font = expectOneLogLine(c.logged, [&] { return BitmapFont::fromFile(canvas.sdl(), dir.file("f.fnt")); });
         EXPECT_EQ(font != nullptr, c.loads);
-        ASSERT_EQ(log.lines().size(), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
-        EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
         if (font) {
             EXPECT_NE(font->glyph(U'A'), nullptr);
         }

@@ -6,6 +6,7 @@
 #include "DisplayTestSupport.hpp"
 #include "platform/core/ManualTimeSource.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Painter.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Sprite.hpp"
@@ -62,6 +63,38 @@ TEST_F(RenderTextureTest, DrawsASubtreeAtItsScaleAndReadsItBack) {
     const Bitmap screen = canvas.renderer().readPixels();
     EXPECT_TRUE(near(screen.pixel(15, 20), {128, 0, 0, 255})) << describe(screen.pixel(15, 20));
     EXPECT_TRUE(near(screen.pixel(150, 150), {0, 0, 0, 255}));
+}
+
+namespace {
+
+// Draws a quad into a texture while the screen's pass is under way, as a masking container would.
+class DrawsIntoTextureWhileRendered : public DisplayObject {
+public:
+    explicit DrawsIntoTextureWhileRendered(RenderTexture& target) : target_(target) {}
+    void render(Painter&) override {
+        Quad green(10, 10, 0x00FF00);
+        target_.draw(green);
+    }
+
+private:
+    RenderTexture& target_;
+};
+
+}  // namespace
+
+TEST_F(RenderTextureTest, DrawingIntoATextureInsideARenderPassKeepsThatPassIntact) {
+    RenderTexture target(canvas.renderer(), 10, 10);
+    core::ManualTimeSource clock;
+    Stage stage(clock, 400, 400);  // k = 0.5
+    stage.addChild(std::make_shared<Quad>(40, 40, 0xFF0000));  // batched, not yet sent
+    stage.addChild(std::make_shared<DrawsIntoTextureWhileRendered>(target));
+    stage.addChild(std::make_shared<Quad>(40, 40, 0x0000FF))->setX(200);
+    canvas.renderer().render(stage);
+    const Bitmap screen = canvas.renderer().readPixels();
+    EXPECT_EQ(screen.pixel(10, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(screen.pixel(110, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(target.toBitmap().pixel(5, 5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(canvas.renderer().drawCalls(), 1);  // the screen's two flat quads, still one batch
 }
 
 TEST_F(RenderTextureTest, BitmapsSaveAsPngWithTheirPixels) {
