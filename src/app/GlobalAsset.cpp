@@ -8,6 +8,8 @@
 #include "app/GlobalAssetList.hpp"
 #include "app/Main.hpp"
 #include "interfaces/headless/HeadlessOptionsPanel.hpp"
+#include "platform/animation/Armature.hpp"
+#include "platform/animation/SkeletonFactory.hpp"
 #include "platform/animation/SkeletonParser.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/AssetQueue.hpp"
@@ -114,11 +116,13 @@ void GlobalAsset::loadTexts() {
 
 void GlobalAsset::keepTheme() {
     atlas_ = queue_->getTextureAtlas("texture");
+    factory_ = std::make_unique<platform::animation::SkeletonFactory>();
     if (const nlohmann::json* skeleton = queue_->getObject("ThemeSkeleton")) {
-        skeleton_ =
-            platform::animation::SkeletonParser::parse(skeleton->dump(), quality_.themeFolder + "skeleton.json");
+        if (auto data = platform::animation::SkeletonParser::fromObject(*skeleton, quality_.themeFolder + "skeleton.json"))
+            factory_->addSkeletonData(std::move(data), "skeleton");
         queue_->removeObject("ThemeSkeleton");
     }
+    if (atlas_) factory_->addTextureAtlas(atlas_, "texture");
 }
 
 const pugi::xml_document* GlobalAsset::ConditionsXml() {
@@ -141,8 +145,11 @@ std::shared_ptr<platform::display::TextureAtlas> GlobalAsset::ThemeTextureAtlas(
     return current() ? current()->atlas_ : nullptr;
 }
 
-std::shared_ptr<const platform::animation::SkeletonData> GlobalAsset::ThemeSkeleton() {
-    return current() ? current()->skeleton_ : nullptr;
+platform::animation::SkeletonFactory* GlobalAsset::Factory() { return current() ? current()->factory_.get() : nullptr; }
+
+std::unique_ptr<platform::animation::Armature> GlobalAsset::GetStageMessageTop() {
+    platform::animation::SkeletonFactory* factory = Factory();
+    return factory != nullptr ? factory->buildArmature("StageMessageTop", "skeleton", "texture") : nullptr;
 }
 
 double GlobalAsset::ScreenRatio() {

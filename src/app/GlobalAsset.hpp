@@ -11,8 +11,9 @@ namespace pugi {
 class xml_document;
 }
 namespace tavorin::platform::animation {
-struct SkeletonData;
-}
+class Armature;
+class SkeletonFactory;
+}  // namespace tavorin::platform::animation
 namespace tavorin::platform::core {
 class Loop;
 }
@@ -62,8 +63,12 @@ public:
     static double ThemeScaleFactor();
     // The theme atlas, named "texture".
     static std::shared_ptr<platform::display::TextureAtlas> ThemeTextureAtlas();
-    // The theme's skeleton, named "skeleton".
-    static std::shared_ptr<const platform::animation::SkeletonData> ThemeSkeleton();
+    // The factory of the theme's armatures: the theme skeleton under the name "skeleton", the
+    // theme atlas under "texture".
+    static platform::animation::SkeletonFactory* Factory();
+    // A new armature "StageMessageTop" (the badge of a message with its icon on top); the
+    // caller owns it. None before "complete" or when the skeleton lacks it.
+    static std::unique_ptr<platform::animation::Armature> GetStageMessageTop();
     // Display stage width / height.
     static double ScreenRatio();
     // A new in-stage options panel over the player's settings; the caller owns and disposes
@@ -83,7 +88,7 @@ private:
     bool loading_ = false;
     bool complete_ = false;
     std::shared_ptr<platform::display::TextureAtlas> atlas_;
-    std::shared_ptr<const platform::animation::SkeletonData> skeleton_;
+    std::unique_ptr<platform::animation::SkeletonFactory> factory_;
 };
 
 }  // namespace tavorin::app

@@ -6,7 +6,8 @@
 
 #include "../sounds/SoundFixture.hpp"
 #include "app/GlobalAsset.hpp"
-#include "platform/animation/SkeletonData.hpp"
+#include "platform/animation/Armature.hpp"
+#include "platform/animation/SkeletonFactory.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "resources/Resources.hpp"
@@ -42,7 +43,8 @@ protected:
                   R"(<SubTexture name="StageIcon/Stage1" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         dir.write("assets/ui/theme/low/skeleton.json",
                   R"({"version": 1, "name": "theme",)"
-                  R"( "armatures": [{"name": "OptionsPanel", "bones": [{"name": "Back"}]}]})");
+                  R"( "armatures": [{"name": "OptionsPanel", "bones": [{"name": "Back"}]},)"
+                  R"( {"name": "StageMessageTop", "bones": [{"name": "TopIcon"}]}]})");
         dir.writePng("assets/ui/fonts/1x/BM_Roboto.png", 128, 128, {255, 255, 255, 255});
         dir.write("assets/ui/fonts/1x/BM_Roboto.xml", support::miniFontXml("BM_Roboto.png"));
         std::filesystem::create_directories(dir.path() / "assets/sounds");
@@ -90,8 +92,12 @@ TEST_F(GlobalAssetTest, LoadsTheWholeSetRegistersTheSoundsAndStartsTheHomeMusic)
     ASSERT_NE(GlobalAsset::GameServiceXml(), nullptr);
     ASSERT_NE(GlobalAsset::ThemeTextureAtlas(), nullptr);
     EXPECT_TRUE(GlobalAsset::ThemeTextureAtlas()->has("StageIcon/Stage1"));
-    ASSERT_NE(GlobalAsset::ThemeSkeleton(), nullptr);
-    EXPECT_NE(GlobalAsset::ThemeSkeleton()->armature("OptionsPanel"), nullptr);
+    ASSERT_NE(GlobalAsset::Factory(), nullptr);
+    EXPECT_EQ(GlobalAsset::Factory()->getTextureAtlas("texture"), GlobalAsset::ThemeTextureAtlas());
+    EXPECT_NE(GlobalAsset::Factory()->buildArmature("OptionsPanel", "skeleton", "texture"), nullptr);
+    const auto badge = GlobalAsset::GetStageMessageTop();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge->getBone("TopIcon"), nullptr);
     EXPECT_NE(platform::display::FontRegistry::get("BM_Roboto"), nullptr);
 
     const sounds::AeSound& unlock = *manager.getSound(GlobalAsset::SOUND_STAGE_UNLOCK);
@@ -117,6 +123,7 @@ TEST_F(GlobalAssetTest, LoadsTheWholeSetRegistersTheSoundsAndStartsTheHomeMusic)
     assets.reset();
     EXPECT_EQ(GlobalAsset::ConditionsXml(), nullptr) << "nothing outlives the loader";
     EXPECT_EQ(GlobalAsset::ThemeTextureAtlas(), nullptr);
+    EXPECT_EQ(GlobalAsset::GetStageMessageTop(), nullptr);
 }
 
 TEST_F(GlobalAssetTest, WithMusicOffTheHomeMusicIsStartedButSilent) {
