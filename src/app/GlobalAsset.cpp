@@ -118,7 +118,8 @@ void GlobalAsset::keepTheme() {
     atlas_ = queue_->getTextureAtlas("texture");
     factory_ = std::make_unique<platform::animation::SkeletonFactory>();
     if (const nlohmann::json* skeleton = queue_->getObject("ThemeSkeleton")) {
-        if (auto data = platform::animation::SkeletonParser::fromObject(*skeleton, quality_.themeFolder + "skeleton.json"))
+        const std::string file = quality_.themeFolder + "skeleton.json";
+        if (auto data = platform::animation::SkeletonParser::fromObject(*skeleton, file))
             factory_->addSkeletonData(std::move(data), "skeleton");
         queue_->removeObject("ThemeSkeleton");
     }
