@@ -64,8 +64,9 @@ Callout::Callout() {
         watchStage(true);
     }, this);
     addEventListener("removedFromStage", [this](core::Event&) { watchStage(false); }, this);
-    // The origin may move (a panel sliding in): follow it.
+    // The origin may move (a panel sliding in): follow it. Gone, it leaves nothing to point at.
     addEventListener("enterFrame", [this](core::Event&) {
+        if (originSet_ && (origin() == nullptr || origin()->stage() != stage())) return close(disposeOnSelfClose_);
         const display::Rectangle now = originBounds();
         if (now.x != lastOrigin_.x || now.y != lastOrigin_.y || now.width != lastOrigin_.width ||
             now.height != lastOrigin_.height)
@@ -91,6 +92,7 @@ display::DisplayObject* Callout::origin() const { return originAlive_.expired() 
 
 void Callout::setOrigin(display::DisplayObject* origin) {
     origin_ = origin;
+    originSet_ = origin != nullptr;
     originAlive_ = origin != nullptr ? origin->aliveToken() : std::weak_ptr<core::EventDispatcher*>{};
     invalidate(INVALID_LAYOUT);
 }

@@ -19,7 +19,7 @@ namespace tavorin::platform::ui {
 // at the origin's centre. It sits on the first side of the origin, among those it may use, where
 // it fits between the stage paddings (the side with most room when none fits), follows the
 // origin when it moves, and closes (dispatching "close") when the player touches outside it,
-// unless told to stay.
+// unless told to stay, or when its origin leaves the stage.
 class Callout : public Control, public Paddings {
 public:
     // The side of the origin the callout takes; its arrow is on its opposite edge.
@@ -77,6 +77,7 @@ private:
     display::DisplayObject* origin_ = nullptr;
     std::weak_ptr<core::EventDispatcher*> originAlive_;
     display::Rectangle lastOrigin_;
+    bool originSet_ = false;
     std::vector<Position> supported_;
     Position position_ = Position::Bottom;
     std::shared_ptr<display::DisplayObject> background_;

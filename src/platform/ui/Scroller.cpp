@@ -23,6 +23,7 @@ constexpr float kDragThreshold = 6;
 // before lifting throws nothing.
 constexpr core::Duration kVelocityWindow = core::Milliseconds(100);
 constexpr core::Duration kWheelGlide = core::Milliseconds(200);
+constexpr float kFitSlack = 0.01f;
 }  // namespace
 
 Scroller::Scroller() : holder_(std::make_shared<display::Sprite>()), bar_(std::make_shared<SimpleScrollBar>()) {
@@ -173,7 +174,9 @@ void Scroller::draw() {
     content = layOutViewPort(viewW, viewH);
     for (auto [axis, view, length] : {std::tuple{&h_, viewW, content.width}, std::tuple{&v_, viewH, content.height}}) {
         axis->view = view;
-        axis->max = axis->policy == ScrollPolicy::Off ? 0 : std::max(0.0f, length - view);
+        // Content that fits but for float rounding does not scroll (nor show a scroll bar).
+        const float over = length - view;
+        axis->max = axis->policy == ScrollPolicy::Off || over < kFitSlack ? 0 : over;
         axis->position = std::clamp(axis->position, 0.0f, axis->max);
     }
     laidOut_ = true;

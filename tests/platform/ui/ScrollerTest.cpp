@@ -174,6 +174,11 @@ TEST_F(ScrollerTest, TheScrollBarShowsTheViewsShareAndPlace) {
     frame();
     EXPECT_FALSE(bar.visible());
     EXPECT_EQ(position(), 0);
+    content->setSize(200, 100.004f);  // fits, but for a rounding
+    scroller->content().invalidate();
+    frame();
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 0);
 }
 
 TEST_F(ScrollerTest, WithScrollingOffNothingMoves) {
