@@ -82,6 +82,9 @@ private:
     InputMapper input_;
     std::set<int> pressed_;  // pointers down on the native stage
     bool rendering_ = true;
+    // Where the pointer was last seen, in stage units: the wheel scrolls what lies there.
+    float lastPointerX_ = 0;
+    float lastPointerY_ = 0;
     bool screenshotFailed_ = false;
     int exitCode_ = 0;
 };
