@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> environment(const char* name) {
 
 std::optional<std::filesystem::path> DataFolder::path() {
     if (auto overridden = environment("TAVORIN_DATA_DIR")) return overridden;
-    // The base directory specification tells to ignore a relative XDG_DATA_HOME.
+    // The XDG base-directory rules ignore a relative XDG_DATA_HOME.
     if (auto xdg = environment("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg / "tavorin";
     if (auto home = environment("HOME")) return *home / ".local" / "share" / "tavorin";
     return std::nullopt;
