@@ -34,6 +34,8 @@ std::uint32_t InputMapper::keyCodeFor(std::int32_t sdlKey) {
         case SDLK_RIGHT: return KeyCodes::RIGHT;
         case SDLK_DOWN: return KeyCodes::DOWN;
         case SDLK_DELETE: return KeyCodes::DELETE;
+        case SDLK_HOME: return KeyCodes::HOME;
+        case SDLK_END: return KeyCodes::END;
         default: return 0;
     }
 }
@@ -78,6 +80,8 @@ void InputMapper::mapKey(const SDL_Event& event, bool down, std::vector<InputAct
     }
     InputAction a(down ? InputAction::Kind::KeyDown : InputAction::Kind::KeyUp);
     a.keyCode = code;
+    a.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+    a.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
     out.push_back(a);
 }
 

@@ -13,6 +13,8 @@ struct KeyCodes {
     static constexpr std::uint32_t SPACE = 32;
     static constexpr std::uint32_t BACKSPACE = 8;
     static constexpr std::uint32_t TAB = 9;
+    static constexpr std::uint32_t END = 35;
+    static constexpr std::uint32_t HOME = 36;
     static constexpr std::uint32_t F11 = 122;
     static constexpr std::uint32_t LEFT = 37;
     static constexpr std::uint32_t UP = 38;

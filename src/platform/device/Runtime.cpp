@@ -9,6 +9,7 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ui/StageServices.hpp"
 
 namespace tavorin::platform::device {
 
@@ -98,17 +99,24 @@ void Runtime::handle(const InputAction& action) {
             if (action.text == LifecycleTracker::EXITING) nativeApplication_.exit();
             break;
         case K::Wheel:
-        case K::Text: break;  // no control reads them yet
+            if (stage_) ui::StageServices::of(*stage_).wheel(lastPointerX_, lastPointerY_, action.x, action.y);
+            break;
+        case K::Text:
+            if (stage_) ui::StageServices::of(*stage_).text(action.text);
+            break;
     }
 }
 
 void Runtime::handleKey(const InputAction& action) {
-    const std::string& type = action.kind == InputAction::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
-    // The application sees keys first (the entry keeps the back key inside the app there);
+    const bool down = action.kind == InputAction::Kind::KeyDown;
+    const std::string& type = down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
+    // The application sees keys first (the entry keeps the back key inside the app there); then
+    // the control with the keyboard focus (a text input being typed into keeps its keys);
     // screens listen on the native stage.
-    KeyboardEvent appEvent(type, action.keyCode);
+    KeyboardEvent appEvent(type, action.keyCode, action.shift, action.ctrl);
     nativeApplication_.dispatchEvent(appEvent);
-    KeyboardEvent stageEvent(type, action.keyCode);
+    if (down && stage_ && ui::StageServices::of(*stage_).keyDown(action.keyCode, action.shift, action.ctrl)) return;
+    KeyboardEvent stageEvent(type, action.keyCode, action.shift, action.ctrl);
     nativeStage_.dispatchEvent(stageEvent);
 }
 
@@ -125,7 +133,9 @@ void Runtime::handlePointer(const InputAction& action) {
     window_->drawableSize(dw, dh);
     const float toPixels = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
     const float k = static_cast<float>(dh) / stage_->stageHeight();
-    stage_->processTouch(action.pointerId, phase, action.x * toPixels / k, action.y * toPixels / k);
+    lastPointerX_ = action.x * toPixels / k;
+    lastPointerY_ = action.y * toPixels / k;
+    stage_->processTouch(action.pointerId, phase, lastPointerX_, lastPointerY_);
 }
 
 void Runtime::renderFrame() {

@@ -78,6 +78,9 @@ private:
     NativeApplication nativeApplication_;
     InputMapper input_;
     bool rendering_ = true;
+    // Where the pointer was last seen, in stage units: the wheel scrolls what lies there.
+    float lastPointerX_ = 0;
+    float lastPointerY_ = 0;
     bool screenshotFailed_ = false;
     int exitCode_ = 0;
 };

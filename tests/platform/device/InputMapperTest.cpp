@@ -120,3 +120,20 @@ TEST(InputMapperTest, FingersGetTheirOwnPointerIdsInWindowPixels) {
     EXPECT_EQ(up.pointerId, a.pointerId);
     EXPECT_TRUE(m.map(finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f), 1280, 720).empty()) << "an ended finger is gone";
 }
+
+TEST(InputMapperTest, EditingKeysCarryTheirModifiers) {
+    EXPECT_EQ(InputMapper::keyCodeFor(SDLK_HOME), KeyCodes::HOME);
+    EXPECT_EQ(InputMapper::keyCodeFor(SDLK_END), KeyCodes::END);
+    InputMapper m;
+    SDL_Event shiftLeft = key(SDL_KEYDOWN, SDLK_LEFT);
+    shiftLeft.key.keysym.mod = KMOD_LSHIFT;
+    const auto a = m.map(shiftLeft, 1280, 720).at(0);
+    EXPECT_EQ(a.keyCode, KeyCodes::LEFT);
+    EXPECT_TRUE(a.shift);
+    EXPECT_FALSE(a.ctrl);
+    SDL_Event ctrlA = key(SDL_KEYDOWN, SDLK_a);
+    ctrlA.key.keysym.mod = KMOD_RCTRL;
+    EXPECT_TRUE(m.map(ctrlA, 1280, 720).at(0).ctrl);
+    // Held, editing keys repeat (the back key does not).
+    EXPECT_EQ(m.map(key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), 1280, 720).size(), 1u);
+}
