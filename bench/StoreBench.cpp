@@ -3,14 +3,12 @@
 // system's temporary directory: on a RAM-backed /tmp the sync costs nothing and the figure
 // flatters the device.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BenchFolder.hpp"
 #include "platform/store/ObjectStore.hpp"
 
 using namespace tavorin::platform::store;
@@ -68,21 +66,8 @@ std::vector<Run> hundredKilobytes(const ObjectMapper& mapper) {
     return runs;
 }
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        path_ = std::filesystem::temp_directory_path() / ("tavorin-store-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path_);
-        ::setenv("TAVORIN_DATA_DIR", path_.c_str(), 1);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
-
-private:
-    std::filesystem::path path_;
-};
-
 struct Fixture {
-    BenchFolder folder;
+    BenchFolder folder{"tavorin-store-bench"};
     ClassRegistry registry;
     ObjectMapper mapper{registry};
     std::vector<Run> runs;

@@ -2,7 +2,7 @@
 
 namespace tavorin::events {
 
-AnatomyPopupUIEvent::AnatomyPopupUIEvent(const std::string& type, interfaces::AnatomyPopupUI* param, bool bubbles)
+AnatomyPopupUIEvent::AnatomyPopupUIEvent(const std::string& type, interfaces::anatomypopupui::AnatomyPopupUI* param, bool bubbles)
     : Event(type, bubbles), params(param) {}
 
 }  // namespace tavorin::events

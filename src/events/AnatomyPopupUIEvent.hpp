@@ -4,7 +4,7 @@
 
 #include "platform/core/Event.hpp"
 
-namespace tavorin::interfaces {
+namespace tavorin::interfaces::anatomypopupui {
 class AnatomyPopupUI;
 }
 
@@ -16,10 +16,10 @@ public:
     static inline const std::string POPUP_CLICKED = "popup_clicked";
     static inline const std::string POPUP_DISMISS = "popup_dismiss";
 
-    explicit AnatomyPopupUIEvent(const std::string& type, interfaces::AnatomyPopupUI* param = nullptr,
+    explicit AnatomyPopupUIEvent(const std::string& type, interfaces::anatomypopupui::AnatomyPopupUI* param = nullptr,
                                  bool bubbles = false);
 
-    interfaces::AnatomyPopupUI* params;
+    interfaces::anatomypopupui::AnatomyPopupUI* params;
 };
 
 }  // namespace tavorin::events

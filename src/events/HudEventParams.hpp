@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace tavorin::interfaces {
+namespace tavorin::interfaces::healthconditionsui {
 class HealthConditionNode;
 }
 
@@ -13,7 +13,7 @@ namespace tavorin::events {
 struct HudEventParams {
     // The empty text stands for no system (the condition map's back button).
     std::optional<std::string> SystemName;
-    interfaces::HealthConditionNode* SelectedHealthConditionNode = nullptr;
+    interfaces::healthconditionsui::HealthConditionNode* SelectedHealthConditionNode = nullptr;
     // "Diseases" or "Recovery".
     std::optional<std::string> HealthConditionStartPanel;
     bool ShowBuyPanel = false;

@@ -37,8 +37,10 @@ std::unique_ptr<HealthCondition> HealthCondition::Clone() const {
         platform::core::Log::trace("HealthCondition", "Clone of the disposed condition " + id + ": nothing made");
         return nullptr;
     }
-    if (maker_) return Make(maker_, healthConditionXml, context_);
-    return std::make_unique<HealthCondition>(healthConditionXml, context_);
+    std::unique_ptr<HealthCondition> copy =
+        maker_ ? Make(maker_, healthConditionXml, context_) : std::make_unique<HealthCondition>(healthConditionXml, context_);
+    if (copy) copy->TakeRestoredProgress(*this);
+    return copy;
 }
 
 }  // namespace tavorin::healthconditions

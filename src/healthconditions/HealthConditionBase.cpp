@@ -36,7 +36,20 @@ void HealthConditionBase::Ticks() {
     Update(incrementalAnatomyPoints);
 }
 
-void HealthConditionBase::SetInitialAnatomyPoints() { Update(initialAnatomyPoints); }
+void HealthConditionBase::RestoreTickCount(int savedTickCount) {
+    restored_ = savedTickCount >= 0;
+    intervalCount = restored_ ? savedTickCount : 0;
+}
+
+void HealthConditionBase::TakeRestoredProgress(const HealthConditionBase& original) {
+    if (!original.restored_) return;
+    restored_ = true;
+    intervalCount = original.intervalCount;
+}
+
+void HealthConditionBase::SetInitialAnatomyPoints() {
+    if (!restored_) Update(initialAnatomyPoints);
+}
 
 void HealthConditionBase::Update(const AnatomyPoints& anatomyPoint) {
     AnatomyParams params;
@@ -48,14 +61,24 @@ void HealthConditionBase::Update(const AnatomyPoints& anatomyPoint) {
 
 void HealthConditionBase::Init() {
     const auto alive = aliveToken();
-    if (repeatCount >= 0 && timer) {
-        timer->setRealTimeValue();
-        timer->setRealTimeTick();
-        timer->repeatCount = repeatCount;
-        timer->setTickFrequency(conditionUpdateInterval);
-        timer->startTicking();
+    // Only a damaged save holds a running condition with all its ticks done: it ends here instead
+    // of ticking forever on a repeat count of 0.
+    if (restored_ && repeatCount > 0 && intervalCount >= repeatCount) {
+        platform::core::Log::trace("HealthCondition", "restored " + id + " had done all its ticks: it ends at once");
+        Completed();
+        return;
     }
+    if (repeatCount >= 0 && timer) StartTimer();
     if (!alive.expired()) InitEvent();
+}
+
+void HealthConditionBase::StartTimer() {
+    timer->setRealTimeValue();
+    timer->setRealTimeTick();
+    // The timer counts its own ticks from 0, so a restored condition gives it only those left.
+    timer->repeatCount = restored_ && repeatCount > 0 ? repeatCount - intervalCount : repeatCount;
+    timer->setTickFrequency(conditionUpdateInterval);
+    timer->startTicking();
 }
 
 void HealthConditionBase::InitEvent() { platform::core::Log::trace("HealthCondition", "InitEvent of " + id); }

@@ -29,10 +29,18 @@ public:
     ~HealthConditionBase() override;
 
     const std::string& Id() const { return id; }
-    // The ticks done. A saved run stores it and a restored condition carries it, but the running
-    // copy made from that condition starts from 0 again.
+    // The ticks done; a saved run stores it. Setting it changes nothing else: a copy made from
+    // the condition starts from 0 (see RestoreTickCount for a condition of a saved run).
     int TickCount() const { return intervalCount; }
     void SetTickCount(int ticks) { intervalCount = ticks; }
+    // Makes this object a condition of a saved run that goes on where it was: its running copy
+    // (Clone) starts with these ticks done, sends no initial points (the saved healths hold
+    // them already) and ticks only what its repeat count has left. A negative count stands for a
+    // purchase that had not started when the run was saved: it starts as a new purchase would.
+    // For an object made for the resume (the catalogue's CreateById), never a catalogue object,
+    // whose every later copy would carry the progress.
+    void RestoreTickCount(int savedTickCount);
+    bool IsRestored() const { return restored_; }
     const std::string& TargetSystem() const { return targetSystem; }
     // The purchase prerequisites as the file writes them; the health-conditions screen reads them.
     const std::string& Prerequisite() const { return prerequisite; }
@@ -62,10 +70,11 @@ public:
     void StopCondition();
     // One tick: counts it and sends the per-tick points.
     void Ticks();
-    // Sends the initial points.
+    // Sends the initial points; a restored condition sent them in the run it was saved from.
     void SetInitialAnatomyPoints();
     // Starts the tick timer, unless the repeat count is negative (the condition never ticks), and
-    // then runs the condition's own start effect.
+    // then runs the condition's own start effect. A restored condition's timer counts only the
+    // ticks it has left; one that had none left reports its end at once.
     void Init();
     // Sends points as a "healthcondition_update" from this condition.
     void Update(const anatomy::AnatomyPoints& anatomyPoint);
@@ -74,8 +83,8 @@ public:
     // repeat count. Changes nothing and starts nothing.
     anatomy::AnatomyPoints GetCulmulativeAnatomyPoints(int length) const;
     // A new object of this object's own class, read again from the same element: nothing of this
-    // object's state or of a stage script's changes is carried over, and its timer is not started.
-    // nullptr once disposed.
+    // object's state or of a stage script's changes is carried over but a restored condition's
+    // progress, and its timer is not started. nullptr once disposed.
     virtual std::unique_ptr<HealthCondition> Clone() const = 0;
     void Dispose() override;
 
@@ -85,6 +94,8 @@ protected:
     // The condition's own effect at its start, after its initial points have been applied. Plain
     // conditions only note it.
     virtual void InitEvent();
+    // What a copy takes over from the condition it was made from.
+    void TakeRestoredProgress(const HealthConditionBase& original);
 
     std::string id;
     std::string displayName;
@@ -107,6 +118,10 @@ protected:
 
 private:
     void Completed();
+    void StartTimer();
+
+    // Set by RestoreTickCount: the condition goes on from a saved run.
+    bool restored_ = false;
 
     platform::core::ListenerId tickListener_ = 0;
     platform::core::ListenerId completedListener_ = 0;

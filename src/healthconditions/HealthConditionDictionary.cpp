@@ -21,11 +21,6 @@ const std::array<double AnatomyPoints::*, 8> SYSTEMS{
 
 constexpr const char* WHERE = "HealthConditionDictionary";
 
-// Conditions that only a stage script adds stay out of the totals.
-bool IsStageCondition(const HealthConditionBase& condition) {
-    return utils::ContainsIgnoringCase(condition.Id(), "stage");
-}
-
 std::string Place(const std::string& source, int ordinal, pugi::xml_node element) {
     std::string place = source + ", condition element " + std::to_string(ordinal);
     const std::string id = element.attribute("id").value();
@@ -51,6 +46,10 @@ HealthConditionDictionary::HealthConditionDictionary(const pugi::xml_document& d
 }
 
 HealthConditionDictionary::~HealthConditionDictionary() { Dispose(); }
+
+bool HealthConditionDictionary::IsStageCondition(const HealthConditionBase& condition) {
+    return utils::ContainsIgnoringCase(condition.Id(), "stage");
+}
 
 void HealthConditionDictionary::Read(pugi::xml_node element, int ordinal, const HealthConditionRegistry& classes,
                                      const std::string& source) {

@@ -39,6 +39,10 @@ public:
     HealthConditionDictionary(const HealthConditionDictionary&) = delete;
     HealthConditionDictionary& operator=(const HealthConditionDictionary&) = delete;
 
+    // A condition that only a stage script adds (its id holds "stage" in any case); it stays out
+    // of the totals and off the health-conditions screen.
+    static bool IsStageCondition(const HealthConditionBase& condition);
+
     // The catalogue itself; callers may change its objects (the stage scripts do).
     const std::vector<std::unique_ptr<HealthCondition>>& Conditions() const { return conditions_; }
     // The mean over the eight systems of the year-long disease points, each weighed by that

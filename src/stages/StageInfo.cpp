@@ -2,7 +2,7 @@
 
 namespace tavorin::stages {
 
-const std::optional<std::string>& StageInfo::VictimName() {
+const std::optional<std::string>& StageInfo::VictimName() const {
     if (victimName_ == std::string()) victimName_ = DEFAULT_VICTIM_NAME;
     return victimName_;
 }

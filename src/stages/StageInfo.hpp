@@ -47,7 +47,8 @@ public:
     void SetStageLevelNumber(double number) { stageLevelNumber_ = number; }
     // An empty name is replaced by DEFAULT_VICTIM_NAME at its first read and keeps it, so that
     // is also what the store receives; any other value, none included, reads back unchanged.
-    const std::optional<std::string>& VictimName();
+    // The store reads it on a const record, so the replacement is kept in a mutable field.
+    const std::optional<std::string>& VictimName() const;
     void SetVictimName(std::optional<std::string> name) { victimName_ = std::move(name); }
     int Difficulty() const { return difficulty_; }
     void SetDifficulty(int difficulty) { difficulty_ = difficulty; }
@@ -56,7 +57,7 @@ private:
     static constexpr double NotSet() { return std::numeric_limits<double>::quiet_NaN(); }
 
     double stageLevelNumber_ = NotSet();
-    std::optional<std::string> victimName_;
+    mutable std::optional<std::string> victimName_;
     int difficulty_ = 0;
 };
 

@@ -201,7 +201,7 @@ TEST_F(ConditionLifeTest, AClonesIsReadAgainFromTheElementWithNothingOfTheOrigin
     HealthConditionBase& catalogued = *catalogue->FindById("Stroke");
     catalogued.SetCost(4);
     catalogued.IncrementalAnatomyPoints().Circulatory = -3;
-    catalogued.SetTickCount(2);
+    catalogued.SetTickCount(2);  // a tick count alone is no saved progress
     texts.texts["Condition.Name.Stroke"] = "Schlaganfall";  // the player switched the language
 
     const std::unique_ptr<HealthCondition> clone = catalogued.Clone();
@@ -217,20 +217,63 @@ TEST_F(ConditionLifeTest, AClonesIsReadAgainFromTheElementWithNothingOfTheOrigin
     EXPECT_NE(clone->timer.get(), catalogued.timer.get());
 }
 
-TEST_F(ConditionLifeTest, ARestoredConditionStartsOverFromItsFirstTick) {
+TEST_F(ConditionLifeTest, ARestoredConditionGoesOnWithTheTicksItHadLeftAndNoInitialPointsAgain) {
     // A saved disease had done 5 of its 10 ticks when the run was saved.
     Catalogue(R"(<condition id="Flu" type="1" repeatCount="10" updateInterval="1000" initDigestive="-5" )"
               R"(repeatDigestive="-1"/>)");
     body.Digestive()->SetHealth(80);
     const std::unique_ptr<HealthCondition> restored = catalogue->CreateById("Flu");
-    restored->SetTickCount(5);
+    restored->RestoreTickCount(5);
     stageClock.StartClock();
     HealthCondition& flu = Own(*restored);
+    EXPECT_EQ(Heard(), Notes{}) << "the saved healths hold its initial points already";
+    EXPECT_EQ(flu.TickCount(), 5);
+    EXPECT_DOUBLE_EQ(flu.timer->repeatCount, 5);
     Run(400);
     EXPECT_EQ(flu.TickCount(), 10);
-    EXPECT_EQ(restored->TickCount(), 5);
-    EXPECT_DOUBLE_EQ(body.Digestive()->Health(), 65) << "the initial points again, then all ten ticks";
-    EXPECT_EQ(Heard().back(), "completed@201");
+    EXPECT_DOUBLE_EQ(body.Digestive()->Health(), 75) << "the five ticks it had left";
+    EXPECT_EQ(Heard().back(), "completed@101");
+}
+
+TEST_F(ConditionLifeTest, ARestoredConditionThatNeverCompletesKeepsItsCountAndTicksOn) {
+    Catalogue(R"(<condition id="Hypertension" type="1" repeatCount="0" updateInterval="1000" initRenal="-9" )"
+              R"(repeatRenal="-1"/>)");
+    const std::unique_ptr<HealthCondition> restored = catalogue->CreateById("Hypertension");
+    restored->RestoreTickCount(0);  // saved between its start and its first tick
+    stageClock.StartClock();
+    HealthCondition& hypertension = Own(*restored);
+    Run(41);
+    EXPECT_EQ(Heard(), (Notes{"update@21", "update@41"}));
+    EXPECT_EQ(hypertension.TickCount(), 2);
+    EXPECT_DOUBLE_EQ(body.Renal()->Health(), 98);
+}
+
+TEST_F(ConditionLifeTest, ANegativeSavedCountIsAPurchaseThatHadNotStartedAndStartsAsANewOne) {
+    Catalogue(STROKE);
+    const std::unique_ptr<HealthCondition> restored = catalogue->CreateById("Stroke");
+    restored->SetTickCount(2);
+    restored->RestoreTickCount(-1);
+    EXPECT_FALSE(restored->IsRestored());
+    EXPECT_EQ(restored->TickCount(), 0);
+    stageClock.StartClock();
+    HealthCondition& stroke = Own(*restored);
+    Run(200);
+    EXPECT_EQ(Heard(), (Notes{"update@0", "update@41", "update@81", "update@121", "completed@121"}));
+    EXPECT_EQ(stroke.TickCount(), 3);
+}
+
+TEST_F(ConditionLifeTest, ARestoredConditionWithNoTicksLeftEndsAtOnceWithoutItsOwnEffect) {
+    Catalogue(R"(<condition id="Recovery.Noted" type="4" repeatCount="2" updateInterval="1000" initNervous="-1"/>)");
+    HealthConditionBase& catalogued = *catalogue->FindById("Recovery.Noted");
+    catalogued.RestoreTickCount(2);  // only a damaged save holds this among the running conditions
+    stageClock.StartClock();
+    const TraceLines trace;
+    HealthCondition& noted = Own(catalogued);
+    EXPECT_EQ(Heard(), Notes{"completed@0"});
+    EXPECT_EQ(trace.lines.size(), 1u);
+    EXPECT_FALSE(noted.timer->Running());
+    Run(100);
+    EXPECT_EQ(Heard(), Notes{});
 }
 
 TEST_F(ConditionLifeTest, CumulativePointsCountTheTicksThatFitWithTheirFractionCappedByAPositiveRepeatCount) {

@@ -5,6 +5,11 @@
 
 #include "platform/core/EventDispatcher.hpp"
 
+struct SDL_Renderer;
+
+namespace tavorin::platform::core {
+class Loop;
+}
 namespace tavorin::platform::display {
 class Sprite;
 }
@@ -12,11 +17,15 @@ class Sprite;
 namespace tavorin::platform::device {
 
 // The runtime's own drawing surface, beneath the display tree: its size in pixels, its
-// full-screen state, key events for screens, and an overlay drawn in pixels above the display
-// tree (where the splash image lives until the game takes it away).
+// full-screen state, key events and clicks for screens, and an overlay drawn in pixels above
+// the display tree (where the splash image lives until the game takes it away, and where the
+// trailer plays). The overlay is drawn even while the display tree's rendering is stopped.
 class NativeStage : public core::EventDispatcher {
 public:
     static inline const std::string RESIZE = "resize";
+    // A press and release anywhere on the surface; payload: the release point in pixels
+    // (display::Point).
+    static inline const std::string CLICK = "click";
 
     enum class DisplayState { Normal, FullScreenInteractive };
     enum class ScaleMode { NoScale, ShowAll };
@@ -44,6 +53,14 @@ public:
 
     display::Sprite& overlay() { return *overlay_; }
 
+    // What the overlay's own objects run on: the frame loop and the renderer that draws the
+    // overlay (for their textures). Video planes: how many videos the surface can show on the
+    // graphics card; an accelerated renderer has one, the software renderer none.
+    void attach(core::Loop& loop, SDL_Renderer* renderer, int videoPlanes);
+    core::Loop* loop() const { return loop_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int videoPlanes() const { return videoPlanes_; }
+
     // The runtime reports the drawable size; a change dispatches "resize".
     void resize(int width, int height);
 
@@ -54,6 +71,9 @@ private:
     Align align_ = Align::Center;
     Quality quality_ = Quality::High;
     std::shared_ptr<display::Sprite> overlay_;
+    core::Loop* loop_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int videoPlanes_ = 0;
 };
 
 }  // namespace tavorin::platform::device

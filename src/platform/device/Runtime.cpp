@@ -36,6 +36,8 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::str
     runtime->loop_ = std::make_unique<core::Loop>(raw);
     if (!runtime->headless_) runtime->loop_->setMaxFrameStep(kMaxFrameStep);
     runtime->renderer_ = std::make_unique<display::Renderer>(runtime->window_->sdlRenderer());
+    runtime->nativeStage_.attach(*runtime->loop_, runtime->window_->sdlRenderer(),
+                                 runtime->renderer_->isAccelerated() ? 1 : 0);
     runtime->loop_->addStep(core::FramePhase::Input, [r = runtime.get()](core::Duration) { r->pollInput(); });
     runtime->loop_->addStep(core::FramePhase::Frame, [r = runtime.get()](core::Duration elapsed) {
         if (r->stage_) r->stage_->advanceTime(elapsed);
@@ -121,26 +123,37 @@ void Runtime::handleKey(const InputAction& action) {
 }
 
 void Runtime::handlePointer(const InputAction& action) {
-    if (!stage_) return;
     using K = InputAction::Kind;
-    const display::TouchPhase phase = action.kind == K::PointerBegan   ? display::TouchPhase::Began
-                                      : action.kind == K::PointerMoved ? display::TouchPhase::Moved
-                                      : action.kind == K::PointerEnded ? display::TouchPhase::Ended
-                                                                       : display::TouchPhase::Hover;
-    // Window coordinates to drawable pixels to stage units.
+    // Window coordinates to drawable pixels (more of them on a high-density screen).
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_->sdlWindow(), &ww, &wh);
     window_->drawableSize(dw, dh);
     const float toPixels = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+    const display::Point pixels{action.x * toPixels, action.y * toPixels};
+    clickNativeStage(action, pixels);
+    if (!stage_) return;
+    const display::TouchPhase phase = action.kind == K::PointerBegan   ? display::TouchPhase::Began
+                                      : action.kind == K::PointerMoved ? display::TouchPhase::Moved
+                                      : action.kind == K::PointerEnded ? display::TouchPhase::Ended
+                                                                       : display::TouchPhase::Hover;
     const float k = static_cast<float>(dh) / stage_->stageHeight();
-    lastPointerX_ = action.x * toPixels / k;
-    lastPointerY_ = action.y * toPixels / k;
+    lastPointerX_ = pixels.x / k;
+    lastPointerY_ = pixels.y / k;
     stage_->processTouch(action.pointerId, phase, lastPointerX_, lastPointerY_);
 }
 
+void Runtime::clickNativeStage(const InputAction& action, display::Point pixels) {
+    if (action.kind == InputAction::Kind::PointerBegan) pressed_.insert(action.pointerId);
+    if (action.kind != InputAction::Kind::PointerEnded || pressed_.erase(action.pointerId) == 0) return;
+    nativeStage_.dispatchEventWith(NativeStage::CLICK, false, pixels);
+}
+
 void Runtime::renderFrame() {
-    if (!rendering_) return;
-    if (stage_)
+    // The overlay is the runtime's own display list: stopping the display tree leaves it drawn,
+    // over black, while it has something to show.
+    const bool overlay = nativeStage_.overlay().numChildren() > 0;
+    if (!rendering_ && !overlay) return;
+    if (stage_ && rendering_)
         renderer_->render(*stage_);
     else
         renderer_->clear(0x000000);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/Loop.hpp"
@@ -11,6 +12,7 @@
 #include "platform/device/NativeApplication.hpp"
 #include "platform/device/NativeStage.hpp"
 #include "platform/device/Window.hpp"
+#include "platform/display/Point.hpp"
 
 namespace tavorin::platform::display {
 class DisplayObject;
@@ -61,6 +63,7 @@ private:
     void pollInput();
     void handle(const InputAction& action);
     void handlePointer(const InputAction& action);
+    void clickNativeStage(const InputAction& action, display::Point pixels);
     void handleKey(const InputAction& action);
     void applyDrawableSize();
     void renderFrame();
@@ -77,6 +80,7 @@ private:
     NativeStage nativeStage_;
     NativeApplication nativeApplication_;
     InputMapper input_;
+    std::set<int> pressed_;  // pointers down on the native stage
     bool rendering_ = true;
     // Where the pointer was last seen, in stage units: the wheel scrolls what lies there.
     float lastPointerX_ = 0;

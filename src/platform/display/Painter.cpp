@@ -94,6 +94,23 @@ void Painter::drawQuad(const Texture* texture, bool smoothing, const Rectangle& 
     for (int offset : {0, 1, 2, 1, 3, 2}) indices_.push_back(first + offset);
 }
 
+void Painter::drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices, std::uint32_t color,
+                            float alpha) {
+    const BatchKey key{nullptr, state_.blend, true};
+    if (!(key == key_)) {
+        flush();
+        key_ = key;
+    }
+    const SDL_Color vertex =
+        vertexColor(color, state_.tint, static_cast<std::uint8_t>(std::lround(state_.alpha * alpha * 255.0f)));
+    const int first = static_cast<int>(vertices_.size());
+    for (const Point& p : points) {
+        const Point at = state_.matrix.transformPoint(p);
+        vertices_.push_back({{snap(at.x), snap(at.y)}, vertex, {0, 0}});
+    }
+    for (int index : indices) indices_.push_back(first + index);
+}
+
 void Painter::applySampling(SDL_Texture* texture, bool smoothing) {
     const SDL_ScaleMode wanted = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = SDL_ScaleModeLinear;

@@ -8,6 +8,7 @@
 
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Matrix.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
 namespace tavorin::platform::display {
@@ -43,6 +44,9 @@ public:
     // Colours are per corner: top-left, top-right, bottom-left, bottom-right.
     void drawQuad(const Texture* texture, bool smoothing, const Rectangle& rect,
                   const std::array<std::uint32_t, 4>& colors);
+    // Flat-coloured triangles in the current local space, three indices into `points` each.
+    void drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices, std::uint32_t color,
+                       float alpha);
     // Narrows drawing to a local rectangle; false (and nothing to pop) when nothing remains.
     bool pushClip(const Rectangle& localRect);
     void popClip();

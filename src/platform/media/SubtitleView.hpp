@@ -2,11 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/display/HaloText.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
-#include "platform/display/TextField.hpp"
 #include "platform/media/SubtitleTrack.hpp"
 
 namespace tavorin::platform::media {
@@ -14,8 +13,8 @@ namespace tavorin::platform::media {
 class VideoPlayer;
 
 // Shows the subtitle of the moment over a playing video: white text, centred, wrapping
-// within the video's width and sitting near its bottom, with a black halo around every glyph
-// (the text drawn in black at eight offsets beneath it), so it reads over any picture.
+// within the video's width and sitting near its bottom, with a black halo around every glyph,
+// so it reads over any picture.
 class SubtitleView : public display::Sprite {
 public:
     SubtitleView(std::string fontName, float fontSize);
@@ -34,13 +33,8 @@ public:
     static constexpr float BOTTOM_MARGIN = 0.06f;
 
 private:
-    std::shared_ptr<display::TextField> makeField(std::uint32_t color);
-
-    std::string fontName_;
-    float fontSize_;
     SubtitleTrack track_;
-    std::vector<std::shared_ptr<display::TextField>> halo_;
-    std::shared_ptr<display::TextField> text_;
+    std::shared_ptr<display::HaloText> text_;
     std::shared_ptr<const VideoPlayer> player_;
     core::ListenerId frameListener_ = 0;
     std::string shown_;

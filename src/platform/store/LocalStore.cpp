@@ -170,7 +170,10 @@ bool LocalStore::moveDamagedFileAside() {
 
 SqlResult LocalStore::run(std::string_view operation, const Operation& body) {
     SqlResult result = connection_->result(body(*connection_));
-    if (isDamaged(result.code) && replaceDamagedFile(result, operation)) result = connection_->result(body(*connection_));
+    // Inside a transaction the file cannot be swapped: the failure rolls the transaction back.
+    if (isDamaged(result.code) && !inTransaction_ && replaceDamagedFile(result, operation)) {
+        result = connection_->result(body(*connection_));
+    }
     return result;
 }
 
@@ -253,13 +256,47 @@ StoreStatus LocalStore::remove(std::string_view key) {
 }
 
 StoreStatus LocalStore::write(std::string_view operation, std::string_view key, const Operation& body) {
+    // After a failure SQLite may have rolled the transaction back already; a later write would
+    // then commit on its own, and half a transaction would reach the device.
+    if (inTransaction_ && !transactionFailure_.ok()) return transactionFailure_;
     StoreStatus status = checkKey(operation, key);
     if (status) {
         const SqlResult result = run(operation, body);
         if (!result.ok()) status = report(operation, key, result);
     }
-    if (!status && unflushedFailure_.ok()) unflushedFailure_ = status;
+    return status ? status : fail(std::move(status));
+}
+
+StoreStatus LocalStore::fail(StoreStatus status) {
+    if (inTransaction_ && transactionFailure_.ok()) transactionFailure_ = status;
+    if (unflushedFailure_.ok()) unflushedFailure_ = status;
     return status;
+}
+
+StoreStatus LocalStore::transaction(const std::function<StoreStatus()>& writes) {
+    if (inTransaction_) {
+        StoreStatus own = writes();
+        return own ? own : fail(std::move(own));
+    }
+    if (!connection_) return fail(openStatus_);
+    const SqlResult begun = connection_->result(connection_->execute("BEGIN IMMEDIATE"));
+    if (!begun.ok()) return fail(report("begin a transaction", {}, begun));
+    inTransaction_ = true;
+    StoreStatus own = writes();
+    if (!own) fail(std::move(own));
+    return finishTransaction(std::exchange(transactionFailure_, StoreStatus{}));
+}
+
+StoreStatus LocalStore::finishTransaction(StoreStatus failure) {
+    inTransaction_ = false;
+    if (failure) {
+        const SqlResult committed = connection_->result(connection_->execute("COMMIT"));
+        if (committed.ok()) return failure;
+        failure = fail(report("commit", {}, committed));
+    }
+    // Fails harmlessly when SQLite has rolled back by itself.
+    connection_->execute("ROLLBACK");
+    return failure;
 }
 
 StoreStatus LocalStore::flush() {

@@ -42,6 +42,14 @@ public:
     // Whether the key exists, holding bytes or null.
     bool contains(std::string_view key);
 
+    // Runs writes as one transaction: the values its set, setNull and remove calls give reach the
+    // device together or not at all, so a crash or power cut in between leaves every key as it
+    // was. writes returns a failure of its own (a value it could not encode) or success. That, or
+    // any write failing, rolls the whole back; once one write has failed, the later ones are
+    // refused with that failure. Returns the failure, which the next flush reports too. A call
+    // inside writes joins the running transaction.
+    StoreStatus transaction(const std::function<StoreStatus()>& writes);
+
     StoreStatus set(std::string_view key, std::span<const std::uint8_t> value);
     StoreStatus setNull(std::string_view key);
     StoreStatus remove(std::string_view key);
@@ -72,8 +80,13 @@ private:
 
     std::filesystem::path file_;
     std::unique_ptr<StoreConnection> connection_;
+    StoreStatus fail(StoreStatus status);
+    StoreStatus finishTransaction(StoreStatus failure);
+
     StoreStatus openStatus_;
     StoreStatus unflushedFailure_;
+    bool inTransaction_ = false;
+    StoreStatus transactionFailure_;
 };
 
 }  // namespace tavorin::platform::store

@@ -67,6 +67,8 @@ int StoreConnection::prepare(std::unique_ptr<SqlStatement>& into, std::string_vi
     return into->prepareCode();
 }
 
+int StoreConnection::execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
 SqlResult StoreConnection::result(int code) const {
     const bool failed = code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE;
     if (!failed) return {};

@@ -26,6 +26,8 @@ public:
 
     // The code a statement ended with, with the database's message and the system error behind it.
     SqlResult result(int code) const;
+    // Runs fixed SQL of ours (never outside input); its result code.
+    int execute(const char* sql);
 
     SqlStatement& select() { return *select_; }          // ?1 key -> value
     SqlStatement& upsert() { return *upsert_; }          // ?1 key, ?2 value (blob or null)

@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.hpp"
 #include "LogCapture.hpp"
 #include "StoreFolder.hpp"
 #include "platform/store/LocalStore.hpp"
 
 using namespace tavorin::platform::store;
+using tavorin::tests::CANNOT_SET_UP;
+using tavorin::tests::inChild;
 using tavorin::tests::LogCapture;
+using tavorin::tests::mountSmallDevice;
 using tavorin::tests::StoreFolder;
 
 namespace {
@@ -49,23 +53,6 @@ bool makeReadOnly(const std::filesystem::path& folder) {
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
            ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-}
-
-// A device of a few hundred kilobytes in the folder's place, which fills up as a real one does.
-bool mountSmallDevice(const std::filesystem::path& folder) {
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-}
-
-constexpr int CANNOT_SET_UP = 77;
-
-// The exit code of body() run in a child process after setUp() changed what the child sees.
-int inChild(const std::function<bool()>& setUp, const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(setUp() ? body() : CANNOT_SET_UP);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class LocalStoreTest : public ::testing::Test {

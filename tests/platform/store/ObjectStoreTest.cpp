@@ -9,6 +9,7 @@
 
 #include "AmfSamples.hpp"
 #include "LogCapture.hpp"
+#include "SetAside.hpp"
 #include "StoreFolder.hpp"
 #include "platform/store/AmfEncoder.hpp"
 #include "platform/store/ObjectStore.hpp"
@@ -16,6 +17,7 @@
 using namespace tavorin::platform::store;
 using tavorin::tests::AmfSamples;
 using tavorin::tests::LogCapture;
+using tavorin::tests::SetAside;
 using tavorin::tests::StoreFolder;
 
 namespace {
@@ -39,23 +41,6 @@ void declare(ClassRegistry& registry) {
         .field("Langage", &Profile::Langage)
         .date("LastTimePlayed", &Profile::LastTimePlayed)
         .field("Entries", &Profile::Entries);
-}
-
-// What the table of values set aside holds for a key, read straight from the file.
-std::vector<Bytes> setAside(const std::filesystem::path& file, const std::string& key) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "SELECT value FROM set_aside WHERE key = ?1 ORDER BY rowid", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::vector<Bytes> values;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 0));
-        values.emplace_back(data, data + sqlite3_column_bytes(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    return values;
 }
 
 class ObjectStoreTest : public ::testing::Test {
@@ -99,7 +84,7 @@ TEST_F(ObjectStoreTest, RecordsVectorsAndNullGoThroughTheStore) {
     EXPECT_FALSE(again.read<Entry>("CurrentStageInfo").has_value());
     EXPECT_FALSE(again.read<Profile>("NeverWritten").has_value());
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_TRUE(setAside(reopened.file(), "GameSettings").empty());
+    EXPECT_TRUE(SetAside(reopened.file(), "GameSettings").empty());
 }
 
 TEST_F(ObjectStoreTest, UnreadableValueIsLoggedWithKeyAndOffsetAndKeptAside) {
@@ -117,14 +102,14 @@ TEST_F(ObjectStoreTest, UnreadableValueIsLoggedWithKeyAndOffsetAndKeptAside) {
                          "cut off"}),
               1u);
     EXPECT_EQ(log.count({"Morbana.db \"GameSettings\"", "kept in the table set_aside"}), 1u);
-    EXPECT_EQ(setAside(store.file(), "GameSettings"), std::vector<Bytes>{cut});
+    EXPECT_EQ(SetAside(store.file(), "GameSettings"), std::vector<Bytes>{cut});
 
     // Loading again finds the same damage and keeps no second copy; the save that follows with
     // defaults replaces the value but not the copy.
     EXPECT_FALSE(objects.read<Profile>("GameSettings").has_value());
     ASSERT_TRUE(objects.write("GameSettings", Profile{}));
     EXPECT_TRUE(objects.read<Profile>("GameSettings").has_value());
-    EXPECT_EQ(setAside(store.file(), "GameSettings"), std::vector<Bytes>{cut});
+    EXPECT_EQ(SetAside(store.file(), "GameSettings"), std::vector<Bytes>{cut});
 }
 
 TEST_F(ObjectStoreTest, PartlyReadableValueGivesWhatItCanAndKeepsACopy) {
@@ -137,7 +122,7 @@ TEST_F(ObjectStoreTest, PartlyReadableValueGivesWhatItCanAndKeepsACopy) {
     EXPECT_TRUE(read->MusicOn);
     EXPECT_EQ(read->Langage, "de");
     EXPECT_EQ(log.count({"Morbana.db \"GameSettings\": Settings.MusicOn holds a String, expected a Boolean"}), 1u);
-    EXPECT_EQ(setAside(store.file(), "GameSettings"), std::vector<Bytes>{bytes});
+    EXPECT_EQ(SetAside(store.file(), "GameSettings"), std::vector<Bytes>{bytes});
 }
 
 TEST_F(ObjectStoreTest, ValueThatCannotBeWrittenFailsTheWriteAndTheFlush) {
