@@ -183,9 +183,9 @@ std::shared_ptr<display::DisplayObject> Gallery::switchesAndInputs() {
     empty->setPrompt("Patient name");
     auto cyrillic = std::make_shared<ui::TextInput>();
     cyrillic->setText("Жанна Дарк");
-    focused_ = std::make_shared<ui::TextInput>();
-    focused_->setText("Zoë Smith");
-    for (const auto& input : {empty, cyrillic, focused_}) {
+    auto accents = std::make_shared<ui::TextInput>();
+    accents->setText("Łukasz Nowak");
+    for (const auto& input : {empty, cyrillic, accents}) {
         input->setMaxChars(20);
         input->setWidth(170);
         column->addChild(input);
@@ -275,12 +275,20 @@ void Gallery::onFrame() {
         }
         auto modal = std::make_shared<ui::Panel>();
         modal->setTitle("Modal pop-up");
-        modal->setWidth(170);
+        modal->setWidth(180);
         auto body = group(true, 8, true);
-        body->addChild(label("Nothing beneath takes a touch until this closes.", SampleTheme::LABEL_CENTER, 130));
+        body->addChild(label("Nothing beneath takes a touch or a key until this closes.", SampleTheme::LABEL_CENTER, 130));
+        // The keyboard is the dialog's: its input takes the focus (and a selection, later).
+        focused_ = std::make_shared<ui::TextInput>();
+        focused_->setText("Zoë Smith");
+        focused_->setMaxChars(20);
+        focused_->setWidth(130);
+        body->addChild(focused_);
         auto close = button("Close", SampleTheme::ACCENT_BUTTON);
         body->addChild(close);
-        modal->setLayout(std::make_shared<ui::VerticalLayout>());
+        auto centred = std::make_shared<ui::VerticalLayout>();
+        centred->setHorizontalAlign(ui::HorizontalAlign::Center);
+        modal->setLayout(centred);
         modal->addContent(body);
         display::DisplayObject* raw = modal.get();
         close->addEventListener(ui::Button::TRIGGERED, [this, raw](platform::core::Event&) {

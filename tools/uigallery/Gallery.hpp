@@ -26,9 +26,9 @@ class SampleTheme;
 
 // One screen with every control of the toolkit in its states, under the sample theme: labels,
 // buttons (up, hover, down, disabled, alternative styles, with an icon), toggle switches, picker
-// lists (one open in a callout), text inputs (prompt, Cyrillic, focused with a selection), a
-// plain list, a panel whose content scrolls, a navigator in the middle of a slide, a callout and
-// a modal pop-up over its overlay. The states that need a player are acted out on a timeline of
+// lists (one open in a callout), text inputs (prompt, Cyrillic, accents, and one focused with a
+// selection in the modal pop-up over its overlay), a plain list, a panel whose content scrolls,
+// a navigator in the middle of a slide and a callout. The states that need a player are acted out on a timeline of
 // frames, so a headless run shows them all in its last frame.
 class Gallery {
 public:

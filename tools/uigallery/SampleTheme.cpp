@@ -32,6 +32,14 @@ using platform::display::HAlign;
 namespace {
 constexpr std::uint32_t kLight = 0xE5E5E5, kDim = 0x7A8590, kAccent = 0xF2A65A, kDark = 0x2A1608;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// A control never smaller than `least` and touched over at least `touch`, both square.
+void sized(ui::Control& control, float least, float touch) {
+    control.setMinWidth(least);
+    control.setMinHeight(least);
+    control.setMinTouchWidth(touch);
+    control.setMinTouchHeight(touch);
+}
 }  // namespace
 
 SampleTheme::SampleTheme(platform::display::DisplayObjectContainer& root,
@@ -109,10 +117,7 @@ void SampleTheme::baseButton(ui::Button& b) {
     b.setDisabledFontStyles(buttonDisabled_);
     b.setPaddings(8 * s, 16 * s, 8 * s, 16 * s);
     b.setGap(12 * s);
-    b.setMinWidth(60 * s);
-    b.setMinHeight(60 * s);
-    b.setMinTouchWidth(88 * s);
-    b.setMinTouchHeight(88 * s);
+    sized(b, 60 * s, 88 * s);
 }
 
 void SampleTheme::button(ui::Button& b) {
@@ -133,10 +138,7 @@ void SampleTheme::accentButton(ui::Button& b, float width, float height, const u
     b.setLabelOffsetY(-1);
     b.setPaddings(20 * s, 25 * s, 20 * s, 25 * s);
     b.setGap(20 * s);
-    b.setMinWidth(60 * s);
-    b.setMinHeight(60 * s);
-    b.setMinTouchWidth(88 * s);
-    b.setMinTouchHeight(88 * s);
+    sized(b, 60 * s, 88 * s);
 }
 
 void SampleTheme::track(ui::Button& b) {
@@ -186,10 +188,7 @@ void SampleTheme::pickerItem(ui::DefaultListItemRenderer& r) {
     r.setAccessoryGap(kInfinity);
     r.setIconPosition(ui::RelativePosition::Right);
     r.setAccessoryPosition(ui::RelativePosition::Right);
-    r.setMinWidth(88 * s);
-    r.setMinHeight(88 * s);
-    r.setMinTouchWidth(88 * s);
-    r.setMinTouchHeight(88 * s);
+    sized(r, 88 * s, 88 * s);
 }
 
 void SampleTheme::listItem(ui::DefaultListItemRenderer& r) {
@@ -236,10 +235,7 @@ void SampleTheme::scrollBar(ui::SimpleScrollBar& bar) {
 void SampleTheme::textInput(ui::TextInput& t) {
     const float s = scale_;
     t.setBackgroundSkin(skin("input", 48, 40));
-    t.setMinWidth(60 * s);
-    t.setMinHeight(60 * s);
-    t.setMinTouchWidth(88 * s);
-    t.setMinTouchHeight(88 * s);
+    sized(t, 60 * s, 88 * s);
     t.setGap(12 * s);
     t.setPaddings(12 * s, 14 * s, 10 * s, 14 * s);
     // The editor gets a copy: a later change of the shared format reaches only the prompt.

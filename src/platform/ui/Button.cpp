@@ -11,14 +11,6 @@ namespace tavorin::platform::ui {
 
 namespace {
 
-Size sizeOf(display::DisplayObject& object) {
-    if (auto* control = dynamic_cast<Control*>(&object)) {
-        control->validate();
-        return {control->actualWidth(), control->actualHeight()};
-    }
-    return {object.width(), object.height()};
-}
-
 // An infinite gap takes no room when measuring: it only pushes its part to the edge.
 float measuredGap(float gap) { return std::isfinite(gap) ? gap : 0; }
 
@@ -27,9 +19,7 @@ float measuredGap(float gap) { return std::isfinite(gap) ? gap : 0; }
 Button::Button(std::string label) : text_(std::make_shared<TextRenderer>(std::move(label))) {
     text_->setOnFormatChange([this] { invalidate(INVALID_STYLES); });
     addChild(text_);
-    addEventListener(display::TouchEvent::kType, [this](core::Event& e) {
-        if (auto* touch = dynamic_cast<display::TouchEvent*>(&e)) onTouch(*touch);
-    }, this);
+    onTouches([this](const display::TouchEvent& e) { onTouch(e); });
 }
 
 const std::string& Button::label() const { return text_->text(); }
@@ -79,18 +69,13 @@ void Button::setFontStylesForState(State state, TextFormatPtr format) {
     invalidate(INVALID_STYLES);
 }
 
-void Button::replacePart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> next) {
-    if (slot == next) return;
-    if (slot && slot->parent() == this) removeChild(slot.get());
-    slot = std::move(next);
-    if (slot) {
-        slot->setTouchable(false);
-        addChild(slot);
-    }
-    invalidate(INVALID_LAYOUT);
+void Button::showPart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> part,
+                      int index) {
+    if (part) part->setTouchable(false);
+    replacePart(slot, std::move(part), index);
 }
 
-void Button::setIcon(std::shared_ptr<display::DisplayObject> icon) { replacePart(icon_, std::move(icon)); }
+void Button::setIcon(std::shared_ptr<display::DisplayObject> icon) { showPart(icon_, std::move(icon), -1); }
 
 void Button::setIconPosition(RelativePosition position) {
     iconPosition_ = position;
@@ -100,17 +85,7 @@ void Button::setIconPosition(RelativePosition position) {
 void Button::setSideItem(std::shared_ptr<display::DisplayObject> item, RelativePosition position, float gap) {
     sidePosition_ = position;
     sideGap_ = gap;
-    replacePart(sideItem_, std::move(item));
-    invalidate(INVALID_LAYOUT);
-}
-
-void Button::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void Button::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
+    showPart(sideItem_, std::move(item), -1);
     invalidate(INVALID_LAYOUT);
 }
 
@@ -148,8 +123,10 @@ void Button::setState(State state) {
 }
 
 void Button::setEnabled(bool enabled) {
-    if (!enabled) touchId_ = -1;
-    if (!enabled) state_ = State::Up;
+    if (!enabled) {
+        touchId_ = -1;
+        state_ = State::Up;
+    }
     Control::setEnabled(enabled);
 }
 
@@ -164,20 +141,9 @@ TextFormatPtr Button::formatFor(State state) const {
     return fontStyles_;
 }
 
-void Button::showSkin(std::shared_ptr<display::DisplayObject> skin) {
-    if (skin == shownSkin_) return;
-    if (shownSkin_ && shownSkin_->parent() == this) removeChild(shownSkin_.get());
-    shownSkin_ = std::move(skin);
-    if (!shownSkin_) return;
-    // Touches go to the button itself: skins come and go with the state, and a touch whose
-    // target left the tree would never reach the button again.
-    shownSkin_->setTouchable(false);
-    addChildAt(shownSkin_, 0);
-}
-
 void Button::draw() {
     const State state = currentState();
-    showSkin(skinFor(state));
+    showPart(shownSkin_, skinFor(state), 0);
     const TextFormatPtr format = formatFor(state);
     if (text_->format() != format) text_->setFormat(format);
 
@@ -195,8 +161,8 @@ void Button::draw() {
         contentHeight = std::max(contentHeight, part.height);
     }
     const Size skin = defaultSkin_ ? defaultSkinSize_ : (shownSkin_ ? sizeOf(*shownSkin_) : Size{});
-    saveMeasurements(std::max(padLeft_ + contentWidth + padRight_, skin.width),
-                     std::max(padTop_ + contentHeight + padBottom_, skin.height));
+    saveMeasurements(std::max(paddingLeft() + contentWidth + paddingRight(), skin.width),
+                     std::max(paddingTop() + contentHeight + paddingBottom(), skin.height));
     if (shownSkin_) {
         shownSkin_->setPosition(0, 0);
         shownSkin_->setWidth(actualWidth());
@@ -206,12 +172,12 @@ void Button::draw() {
 }
 
 void Button::layoutContent(const std::vector<Part>& parts, float labelWidth, float labelHeight) {
-    float left = padLeft_, right = actualWidth() - padRight_;
-    const float innerHeight = actualHeight() - padTop_ - padBottom_;
+    float left = paddingLeft(), right = actualWidth() - paddingRight();
+    const float top = paddingTop(), innerHeight = actualHeight() - top - paddingBottom();
     auto yFor = [&](float h) {
-        if (vAlign_ == VerticalAlign::Top) return padTop_;
-        if (vAlign_ == VerticalAlign::Bottom) return padTop_ + innerHeight - h;
-        return padTop_ + (innerHeight - h) / 2;
+        if (vAlign_ == VerticalAlign::Top) return top;
+        if (vAlign_ == VerticalAlign::Bottom) return top + innerHeight - h;
+        return top + (innerHeight - h) / 2;
     };
     // Parts with an infinite gap go to their edge; the others travel with the label as one block.
     std::vector<const Part*> before, after;
@@ -267,9 +233,8 @@ bool Button::claimedByScroller(int touchId) const {
 void Button::onTouch(const display::TouchEvent& event) {
     if (!isEnabled()) return;
     if (touchId_ >= 0) {
-        const auto& touches = event.touches();
-        const auto it = std::find_if(touches.begin(), touches.end(), [&](const auto& t) { return t.id == touchId_; });
-        if (it == touches.end()) return;
+        const display::Touch* it = touchWithId(event, touchId_);
+        if (it == nullptr) return;
         if (claimedByScroller(touchId_)) {
             touchId_ = -1;
             setState(State::Up);

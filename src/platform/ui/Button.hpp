@@ -7,12 +7,8 @@
 
 #include "platform/ui/Align.hpp"
 #include "platform/ui/Control.hpp"
-#include "platform/ui/Size.hpp"
+#include "platform/ui/Paddings.hpp"
 #include "platform/ui/TextFormat.hpp"
-
-namespace tavorin::platform::display {
-class TouchEvent;
-}
 
 namespace tavorin::platform::ui {
 
@@ -23,7 +19,7 @@ class TextRenderer;
 // The button measures itself from its content and paddings, never smaller than its default
 // skin was made or its minimum size; a touch that began on it and ends on it dispatches
 // "triggered" (unless a scroller around it took the touch for a drag).
-class Button : public Control {
+class Button : public Control, public Paddings {
 public:
     enum class State { Up, Down, Hover, Disabled };
     static inline const std::string TRIGGERED = "triggered";
@@ -51,12 +47,6 @@ public:
     display::DisplayObject* icon() const { return icon_.get(); }
     void setIconPosition(RelativePosition position);
 
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
-    float paddingTop() const { return padTop_; }
-    float paddingRight() const { return padRight_; }
-    float paddingBottom() const { return padBottom_; }
-    float paddingLeft() const { return padLeft_; }
     // Between label and icon; infinity pushes the icon to the far edge.
     void setGap(float gap);
     float gap() const { return gap_; }
@@ -73,6 +63,7 @@ public:
 
 protected:
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
     // A completed press; the base dispatches "triggered".
     virtual void trigger();
     virtual std::shared_ptr<display::DisplayObject> skinFor(State state) const;
@@ -93,8 +84,9 @@ private:
     void onTouch(const display::TouchEvent& event);
     bool isInside(float globalX, float globalY) const;
     bool claimedByScroller(int touchId) const;
-    void showSkin(std::shared_ptr<display::DisplayObject> skin);
-    void replacePart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> next);
+    // Parts are drawn, never touched: touches go to the button itself. Skins come and go with
+    // the state, and a touch whose target left the tree would never reach the button again.
+    void showPart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> part, int index);
     void layoutContent(const std::vector<Part>& parts, float labelWidth, float labelHeight);
 
     std::shared_ptr<TextRenderer> text_;
@@ -110,7 +102,6 @@ private:
     std::shared_ptr<display::DisplayObject> sideItem_;
     RelativePosition sidePosition_ = RelativePosition::Right;
     float sideGap_ = 0;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     float gap_ = 0;
     HorizontalAlign hAlign_ = HorizontalAlign::Center;
     VerticalAlign vAlign_ = VerticalAlign::Middle;

@@ -15,14 +15,6 @@ display::Rectangle& stagePaddingsOfAll() {
     return paddings;
 }
 
-Size sizeOf(display::DisplayObject& object) {
-    if (auto* control = dynamic_cast<Control*>(&object)) {
-        control->validate();
-        return {control->actualWidth(), control->actualHeight()};
-    }
-    return {object.width(), object.height()};
-}
-
 const std::vector<Callout::Position> kAnyPosition{Callout::Position::Bottom, Callout::Position::Top,
                                                   Callout::Position::Right, Callout::Position::Left};
 
@@ -72,8 +64,9 @@ Callout::Callout() {
         watchStage(true);
     }, this);
     addEventListener("removedFromStage", [this](core::Event&) { watchStage(false); }, this);
-    // The origin may move (a panel sliding in): follow it.
+    // The origin may move (a panel sliding in): follow it. Gone, it leaves nothing to point at.
     addEventListener("enterFrame", [this](core::Event&) {
+        if (originSet_ && (origin() == nullptr || origin()->stage() != stage())) return close(disposeOnSelfClose_);
         const display::Rectangle now = originBounds();
         if (now.x != lastOrigin_.x || now.y != lastOrigin_.y || now.width != lastOrigin_.width ||
             now.height != lastOrigin_.height)
@@ -84,10 +77,9 @@ Callout::Callout() {
 Callout::~Callout() { watchStage(false); }
 
 void Callout::setContent(std::shared_ptr<display::DisplayObject> content) {
-    if (content_ && content_->parent() == this) removeChild(content_.get());
-    content_ = std::move(content);
+    if (content_) content_->removeEventListeners(this);
+    replacePart(content_, std::move(content));
     if (content_) {
-        addChild(content_);
         if (auto* control = dynamic_cast<Control*>(content_.get()))
             control->addEventListener(RESIZE, [this](core::Event&) {
                 if (!isValidating()) invalidate(INVALID_SIZE);
@@ -100,6 +92,7 @@ display::DisplayObject* Callout::origin() const { return originAlive_.expired() 
 
 void Callout::setOrigin(display::DisplayObject* origin) {
     origin_ = origin;
+    originSet_ = origin != nullptr;
     originAlive_ = origin != nullptr ? origin->aliveToken() : std::weak_ptr<core::EventDispatcher*>{};
     invalidate(INVALID_LAYOUT);
 }
@@ -109,33 +102,14 @@ void Callout::setSupportedPositions(std::vector<Position> positions) {
     invalidate(INVALID_LAYOUT);
 }
 
-void Callout::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
-    if (background_ && background_->parent() == this) removeChild(background_.get());
-    background_ = std::move(skin);
-    if (background_) addChildAt(background_, 0);
-    invalidate(INVALID_SKIN);
-}
+void Callout::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) { replacePart(background_, std::move(skin), 0); }
 
 void Callout::setArrowSkin(Position edge, std::shared_ptr<display::DisplayObject> skin) {
-    auto& arrow = arrows_[slot(edge)];
-    if (arrow && arrow->parent() == this) removeChild(arrow.get());
-    arrow = std::move(skin);
-    if (arrow) addChild(arrow);
-    invalidate(INVALID_SKIN);
+    replacePart(arrows_[slot(edge)], std::move(skin));
 }
 
 void Callout::setArrowGap(Position edge, float gap) {
     arrowGaps_[slot(edge)] = gap;
-    invalidate(INVALID_LAYOUT);
-}
-
-void Callout::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void Callout::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
     invalidate(INVALID_LAYOUT);
 }
 
@@ -174,13 +148,13 @@ Callout::Position Callout::choosePosition(const display::Rectangle& origin,
 }
 
 void Callout::draw() {
-    const Size content = content_ ? sizeOf(*content_) : Size{};
-    const float bgW = padLeft_ + content.width + padRight_, bgH = padTop_ + content.height + padBottom_;
+    const Size content = content_ ? Control::sizeOf(*content_) : Size{};
+    const float bgW = paddingLeft() + content.width + paddingRight(), bgH = paddingTop() + content.height + paddingBottom();
     const display::Rectangle origin = originBounds();
     lastOrigin_ = origin;
 
     // The size with the arrow of each side, to tell where the callout fits.
-    auto arrowSize = [this](Position edge) { return arrows_[slot(edge)] ? sizeOf(*arrows_[slot(edge)]) : Size{}; };
+    auto arrowSize = [this](Position edge) { return arrows_[slot(edge)] ? Control::sizeOf(*arrows_[slot(edge)]) : Size{}; };
     auto extent = [&](Position side) {
         const Position edge = arrowEdge(side);
         const Size a = arrowSize(edge);
@@ -203,7 +177,7 @@ void Callout::draw() {
         background_->setWidth(bgW);
         background_->setHeight(bgH);
     }
-    if (content_) content_->setPosition(bgX + padLeft_, bgY + padTop_);
+    if (content_) content_->setPosition(bgX + paddingLeft(), bgY + paddingTop());
 
     // Place the callout by its origin, inside the stage paddings.
     const display::Stage* st = stage();

@@ -9,6 +9,7 @@
 #include "platform/display/Rectangle.hpp"
 #include "platform/ui/Control.hpp"
 #include "platform/ui/OutsideTouchWatcher.hpp"
+#include "platform/ui/Paddings.hpp"
 #include "platform/ui/PopUpManager.hpp"
 #include "platform/ui/Size.hpp"
 
@@ -18,8 +19,8 @@ namespace tavorin::platform::ui {
 // at the origin's centre. It sits on the first side of the origin, among those it may use, where
 // it fits between the stage paddings (the side with most room when none fits), follows the
 // origin when it moves, and closes (dispatching "close") when the player touches outside it,
-// unless told to stay.
-class Callout : public Control {
+// unless told to stay, or when its origin leaves the stage.
+class Callout : public Control, public Paddings {
 public:
     // The side of the origin the callout takes; its arrow is on its opposite edge.
     enum class Position { Top, Right, Bottom, Left };
@@ -50,8 +51,6 @@ public:
     void setArrowSkin(Position edge, std::shared_ptr<display::DisplayObject> skin);
     // Between the arrow on that edge and the background; negative overlaps them.
     void setArrowGap(Position edge, float gap);
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
 
     void setCloseOnTouchBeganOutside(bool close) { closeOnTouchBeganOutside_ = close; }
     void setCloseOnTouchEndedOutside(bool close) { closeOnTouchEndedOutside_ = close; }
@@ -64,6 +63,7 @@ public:
 
 protected:
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
 
 private:
     void watchStage(bool on);
@@ -77,12 +77,12 @@ private:
     display::DisplayObject* origin_ = nullptr;
     std::weak_ptr<core::EventDispatcher*> originAlive_;
     display::Rectangle lastOrigin_;
+    bool originSet_ = false;
     std::vector<Position> supported_;
     Position position_ = Position::Bottom;
     std::shared_ptr<display::DisplayObject> background_;
     std::array<std::shared_ptr<display::DisplayObject>, 4> arrows_;
     std::array<float, 4> arrowGaps_{0, 0, 0, 0};
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     bool closeOnTouchBeganOutside_ = true;
     bool closeOnTouchEndedOutside_ = true;
     bool disposeOnSelfClose_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.hpp"
+#include "platform/display/TouchEvent.hpp"
 #include "platform/ui/StageServices.hpp"
 #include "platform/ui/ValidationQueue.hpp"
 
@@ -133,6 +134,35 @@ bool Control::saveMeasurements(float width, float height) {
 Control* Control::parentControl() const {
     for (display::DisplayObject* o = parent(); o != nullptr; o = o->parent())
         if (auto* control = dynamic_cast<Control*>(o)) return control;
+    return nullptr;
+}
+
+Size Control::sizeOf(display::DisplayObject& object) {
+    if (auto* control = dynamic_cast<Control*>(&object)) {
+        control->validate();
+        return {control->actualWidth(), control->actualHeight()};
+    }
+    return {object.width(), object.height()};
+}
+
+void Control::replacePart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> next,
+                          int index) {
+    if (slot == next) return;
+    if (slot && slot->parent() == this) removeChild(slot.get());
+    slot = std::move(next);
+    if (slot) addChildAt(slot, index < 0 ? numChildren() : std::min(index, numChildren()));
+    if (!validating_) invalidate(INVALID_SKIN);
+}
+
+void Control::onTouches(std::function<void(const display::TouchEvent&)> handler, display::DisplayObject* object) {
+    (object != nullptr ? object : this)->addEventListener(display::TouchEvent::kType, [handler = std::move(handler)](core::Event& e) {
+        if (const auto* touch = dynamic_cast<display::TouchEvent*>(&e)) handler(*touch);
+    }, this);
+}
+
+const display::Touch* Control::touchWithId(const display::TouchEvent& event, int id) {
+    for (const display::Touch& touch : event.touches())
+        if (touch.id == id) return &touch;
     return nullptr;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/ui/Size.hpp"
+
+namespace tavorin::platform::display {
+class TouchEvent;
+struct Touch;
+}  // namespace tavorin::platform::display
 
 namespace tavorin::platform::ui {
 
@@ -82,6 +90,9 @@ public:
     void validate();
     bool isInitialized() const { return initialized_; }
 
+    // The room an object takes in a layout: a control's size once validated, another object's bounds.
+    static Size sizeOf(display::DisplayObject& object);
+
     display::Rectangle getBounds(const display::DisplayObject* targetSpace) const override;
     display::DisplayObject* hitTest(display::Point local) override;
     void render(display::Painter& painter) override;
@@ -101,6 +112,14 @@ protected:
     bool saveMeasurements(float width, float height);
     // The control this one sits in, if any: the nearest ancestor that is a control.
     Control* parentControl() const;
+    // Puts `next` in the place of the part in `slot` (a skin, an icon): at `index` among the
+    // children, or on top for -1; nullptr only takes the old part off.
+    void replacePart(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> next,
+                     int index = -1);
+    // Calls `handler` with the touch events that reach `object` (this control when null).
+    void onTouches(std::function<void(const display::TouchEvent&)> handler, display::DisplayObject* object = nullptr);
+    // The touch of that id among the event's touches, or nullptr.
+    static const display::Touch* touchWithId(const display::TouchEvent& event, int id);
 
 private:
     friend class ValidationQueue;

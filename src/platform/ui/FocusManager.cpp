@@ -41,7 +41,10 @@ FocusManager::~FocusManager() {
 
 Focusable* FocusManager::focus() {
     if (focus_ == nullptr) return nullptr;
-    if (focusAlive_.expired() || !shownOn(focus_->focusDisplay(), stage_)) {
+    // A modal pop-up opened over the focused control takes the keyboard away from it too.
+    const display::DisplayObject* modal = StageServices::of(stage_).popUps().topModalPopUp();
+    const bool covered = !focusAlive_.expired() && modal != nullptr && !modal->isAncestorOf(focus_->focusDisplay());
+    if (focusAlive_.expired() || covered || !shownOn(focus_->focusDisplay(), stage_)) {
         Focusable* gone = focusAlive_.expired() ? nullptr : focus_;
         focus_ = nullptr;
         if (gone != nullptr) gone->focusOut();

@@ -20,7 +20,7 @@ class Focusable;
 // Which control of a stage has the keyboard. Keys and typed text go to it; Tab moves the focus
 // to the next focusable control in the order of the display tree (Shift+Tab back), staying
 // inside the top-most modal pop-up when there is one; a touch anywhere else takes the focus
-// away. A focused control that leaves the stage loses the focus.
+// away. A focused control that leaves the stage, or that a modal pop-up covers, loses it.
 class FocusManager {
 public:
     explicit FocusManager(display::Stage& stage);

@@ -8,19 +8,11 @@ namespace tavorin::platform::ui {
 
 namespace {
 
-Size sizeOf(display::DisplayObject& object) {
-    if (auto* control = dynamic_cast<Control*>(&object)) {
-        control->validate();
-        return {control->actualWidth(), control->actualHeight()};
-    }
-    return {object.width(), object.height()};
-}
-
 // The width a row of items takes with gaps between them, and its tallest item.
 Size rowOf(const std::vector<std::shared_ptr<display::DisplayObject>>& items, float gap) {
     Size row;
     for (const auto& item : items) {
-        const Size s = sizeOf(*item);
+        const Size s = Control::sizeOf(*item);
         row.width += s.width + (row.width > 0 ? gap : 0);
         row.height = std::max(row.height, s.height);
     }
@@ -58,16 +50,6 @@ void Header::setWordWrap(bool wrap) {
     invalidate(INVALID_STYLES);
 }
 
-void Header::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void Header::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
-    invalidate(INVALID_LAYOUT);
-}
-
 void Header::setGap(float gap) {
     gap_ = gap;
     invalidate(INVALID_LAYOUT);
@@ -91,50 +73,45 @@ void Header::setLeftItems(std::vector<std::shared_ptr<display::DisplayObject>> i
 
 void Header::setRightItems(std::vector<std::shared_ptr<display::DisplayObject>> items) { replaceItems(right_, std::move(items)); }
 
-void Header::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
-    if (background_ && background_->parent() == this) removeChild(background_.get());
-    background_ = std::move(skin);
-    if (background_) addChildAt(background_, 0);
-    invalidate(INVALID_SKIN);
-}
+void Header::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) { replacePart(background_, std::move(skin), 0); }
 
 void Header::draw() {
     const TextFormatPtr& format = !isEnabled() && disabledFontStyles_ ? disabledFontStyles_ : fontStyles_;
     if (title_->format() != format) title_->setFormat(format);
     const Size left = rowOf(left_, gap_), right = rowOf(right_, gap_);
     // The title is centred on the whole bar: the wider side keeps it off both edges alike.
-    const float side = std::max(padLeft_ + left.width + (left.width > 0 ? titleGap_ : 0),
-                                padRight_ + right.width + (right.width > 0 ? titleGap_ : 0));
+    const float side = std::max(paddingLeft() + left.width + (left.width > 0 ? titleGap_ : 0),
+                                paddingRight() + right.width + (right.width > 0 ? titleGap_ : 0));
     auto titleRoom = [side](float width) { return std::max(0.0f, width - 2 * side); };
     const Size title = title_->text().empty()
                            ? Size{}
                            : title_->measure(needsWidth() ? maxWidth() : titleRoom(explicitWidth()));
     saveMeasurements(2 * side + title.width,
-                     padTop_ + std::max({title.height, left.height, right.height}) + padBottom_);
+                     paddingTop() + std::max({title.height, left.height, right.height}) + paddingBottom());
     if (background_) {
         background_->setPosition(0, 0);
         background_->setWidth(actualWidth());
         background_->setHeight(actualHeight());
     }
-    const float inner = actualHeight() - padTop_ - padBottom_;
-    float x = padLeft_;
+    const float inner = actualHeight() - paddingTop() - paddingBottom();
+    float x = paddingLeft();
     for (const auto& item : left_) {
-        const Size s = sizeOf(*item);
-        item->setPosition(x, padTop_ + (inner - s.height) / 2);
+        const Size s = Control::sizeOf(*item);
+        item->setPosition(x, paddingTop() + (inner - s.height) / 2);
         x += s.width + gap_;
     }
-    x = actualWidth() - padRight_;
+    x = actualWidth() - paddingRight();
     for (auto it = right_.rbegin(); it != right_.rend(); ++it) {
         const Size s = sizeOf(**it);
         x -= s.width;
-        (*it)->setPosition(x, padTop_ + (inner - s.height) / 2);
+        (*it)->setPosition(x, paddingTop() + (inner - s.height) / 2);
         x -= gap_;
     }
     const float room = titleRoom(actualWidth());
     const Size shown = title_->text().empty() ? Size{} : title_->measure(room);
     title_->setWidth(std::min(room, shown.width));
     title_->setHeight(shown.height);
-    title_->setPosition((actualWidth() - title_->width()) / 2, padTop_ + (inner - shown.height) / 2);
+    title_->setPosition((actualWidth() - title_->width()) / 2, paddingTop() + (inner - shown.height) / 2);
 }
 
 void Header::Dispose() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/Control.hpp"
+#include "platform/ui/Paddings.hpp"
 #include "platform/ui/TextFormat.hpp"
 
 namespace tavorin::platform::ui {
@@ -13,7 +14,7 @@ class TextRenderer;
 
 // A bar with a centred title and optional items at its left and right (buttons, mostly). The
 // title keeps titleGap away from the items and wraps, when asked to, within what is left.
-class Header : public Control {
+class Header : public Control, public Paddings {
 public:
     Header();
 
@@ -23,10 +24,6 @@ public:
     void setDisabledFontStyles(TextFormatPtr format);
     void setWordWrap(bool wrap);
 
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
-    float paddingTop() const { return padTop_; }
-    float paddingBottom() const { return padBottom_; }
     // Between neighbouring items.
     void setGap(float gap);
     // Between the title and the items beside it.
@@ -40,6 +37,7 @@ public:
 
 protected:
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
 
 private:
     void replaceItems(std::vector<std::shared_ptr<display::DisplayObject>>& slot,
@@ -51,7 +49,6 @@ private:
     std::vector<std::shared_ptr<display::DisplayObject>> right_;
     TextFormatPtr fontStyles_;
     TextFormatPtr disabledFontStyles_;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     float gap_ = 0;
     float titleGap_ = 0;
 };

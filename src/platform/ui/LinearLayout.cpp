@@ -10,14 +10,6 @@ namespace tavorin::platform::ui {
 
 namespace {
 
-Size measure(display::DisplayObject& item) {
-    if (auto* control = dynamic_cast<Control*>(&item)) {
-        control->validate();
-        return {control->actualWidth(), control->actualHeight()};
-    }
-    return {item.width(), item.height()};
-}
-
 float clampTo(float value, float low, float high) { return std::clamp(value, low, std::max(low, high)); }
 
 // 0 at the start of the room, 0.5 in its middle, 1 at its end.
@@ -28,16 +20,6 @@ float factorOf(VerticalAlign a) { return a == VerticalAlign::Middle ? 0.5f : a =
 
 void LinearLayout::setGap(float gap) {
     gap_ = gap;
-    changed();
-}
-
-void LinearLayout::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void LinearLayout::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
     changed();
 }
 
@@ -54,8 +36,8 @@ void LinearLayout::setVerticalAlign(VerticalAlign align) {
 Size LinearLayout::layout(const std::vector<display::DisplayObject*>& items, const LayoutBounds& bounds) {
     const bool vertical = direction_ == Direction::Vertical;
     // Everything below is in terms of the main axis (the direction of the row) and the cross axis.
-    const float mainStart = vertical ? padTop_ : padLeft_, mainEnd = vertical ? padBottom_ : padRight_;
-    const float crossStart = vertical ? padLeft_ : padTop_, crossEnd = vertical ? padRight_ : padBottom_;
+    const float mainStart = vertical ? paddingTop() : paddingLeft(), mainEnd = vertical ? paddingBottom() : paddingRight();
+    const float crossStart = vertical ? paddingLeft() : paddingTop(), crossEnd = vertical ? paddingRight() : paddingBottom();
     const float explicitMain = vertical ? bounds.explicitHeight : bounds.explicitWidth;
     const float explicitCross = vertical ? bounds.explicitWidth : bounds.explicitHeight;
     const float minMain = vertical ? bounds.minHeight : bounds.minWidth, maxMain = vertical ? bounds.maxHeight : bounds.maxWidth;
@@ -77,14 +59,14 @@ Size LinearLayout::layout(const std::vector<display::DisplayObject*>& items, con
     std::vector<Size> sizes;
     float widest = 0;
     for (auto* item : items) {
-        sizes.push_back(measure(*item));
+        sizes.push_back(Control::sizeOf(*item));
         widest = std::max(widest, crossOf(sizes.back()));
     }
     if (justify && std::isnan(explicitCross)) {
         const float cross = std::max(widest, clampTo(widest + crossStart + crossEnd, minCross, maxCross) - crossStart - crossEnd);
         for (std::size_t i = 0; i < items.size(); ++i) {
             stretch(*items[i], cross);
-            sizes[i] = measure(*items[i]);
+            sizes[i] = Control::sizeOf(*items[i]);
         }
         widest = cross;
     }

@@ -2,13 +2,14 @@
 
 #include "platform/ui/Align.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/Paddings.hpp"
 
 namespace tavorin::platform::ui {
 
 // Items one after the other along one axis with a gap, inside paddings; along the other axis
 // each item is aligned (or stretched, with Justify). When the box is longer than the items,
 // the row is aligned within it as a whole.
-class LinearLayout : public Layout {
+class LinearLayout : public Layout, public Paddings {
 public:
     enum class Direction { Vertical, Horizontal };
 
@@ -16,12 +17,6 @@ public:
 
     float gap() const { return gap_; }
     void setGap(float gap);
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
-    float paddingTop() const { return padTop_; }
-    float paddingRight() const { return padRight_; }
-    float paddingBottom() const { return padBottom_; }
-    float paddingLeft() const { return padLeft_; }
     HorizontalAlign horizontalAlign() const { return hAlign_; }
     VerticalAlign verticalAlign() const { return vAlign_; }
     void setHorizontalAlign(HorizontalAlign align);
@@ -29,10 +24,12 @@ public:
 
     Size layout(const std::vector<display::DisplayObject*>& items, const LayoutBounds& bounds) override;
 
+protected:
+    void paddingsChanged() override { changed(); }
+
 private:
     Direction direction_;
     float gap_ = 0;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     HorizontalAlign hAlign_ = HorizontalAlign::Left;
     VerticalAlign vAlign_ = VerticalAlign::Top;
 };

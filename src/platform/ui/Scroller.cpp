@@ -23,6 +23,7 @@ constexpr float kDragThreshold = 6;
 // before lifting throws nothing.
 constexpr core::Duration kVelocityWindow = core::Milliseconds(100);
 constexpr core::Duration kWheelGlide = core::Milliseconds(200);
+constexpr float kFitSlack = 0.01f;
 }  // namespace
 
 Scroller::Scroller() : holder_(std::make_shared<display::Sprite>()), bar_(std::make_shared<SimpleScrollBar>()) {
@@ -30,9 +31,7 @@ Scroller::Scroller() : holder_(std::make_shared<display::Sprite>()), bar_(std::m
     addChild(holder_);
     addChild(bar_);
     bar_->addEventListener(CHANGE, [this](core::Event&) { setVerticalScrollPosition(bar_->value()); }, this);
-    addEventListener(display::TouchEvent::kType, [this](core::Event& e) {
-        if (auto* touch = dynamic_cast<display::TouchEvent*>(&e)) onTouch(*touch);
-    }, this);
+    onTouches([this](const display::TouchEvent& e) { onTouch(e); });
     addEventListener(WheelEvent::WHEEL, [this](core::Event& e) {
         if (auto* wheel = dynamic_cast<WheelEvent*>(&e)) onWheel(*wheel);
     }, this);
@@ -60,22 +59,7 @@ void Scroller::setVerticalScrollPolicy(ScrollPolicy policy) {
     invalidate(INVALID_SCROLL);
 }
 
-void Scroller::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void Scroller::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
-    invalidate(INVALID_LAYOUT);
-}
-
-void Scroller::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
-    if (background_ && background_->parent() == this) removeChild(background_.get());
-    background_ = std::move(skin);
-    if (background_) addChildAt(background_, 0);
-    invalidate(INVALID_SKIN);
-}
+void Scroller::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) { replacePart(background_, std::move(skin), 0); }
 
 void Scroller::setClipContent(bool clip) {
     clipContent_ = clip;
@@ -170,38 +154,33 @@ void Scroller::setChrome(float top, float bottom, float width) {
     chromeWidth_ = width;
 }
 
+Size Scroller::layOutViewPort(float viewWidth, float viewHeight) {
+    if (!viewPort_) return {};
+    sizeViewPort(h_, true, viewWidth);
+    sizeViewPort(v_, false, viewHeight);
+    prepareViewPort(viewWidth, viewHeight);
+    viewPort_->validate();
+    return {viewPort_->actualWidth(), viewPort_->actualHeight()};
+}
+
 void Scroller::draw() {
-    const float top = chromeTop_ + padTop_;
-    const float padW = padLeft_ + padRight_, padH = top + padBottom_ + chromeBottom_;
-    float viewW = needsWidth() ? kNaN : explicitWidth() - padW;
-    float viewH = needsHeight() ? kNaN : explicitHeight() - padH;
-    Size content;
-    if (viewPort_) {
-        sizeViewPort(h_, true, viewW);
-        sizeViewPort(v_, false, viewH);
-        prepareViewPort(viewW, viewH);
-        viewPort_->validate();
-        content = {viewPort_->actualWidth(), viewPort_->actualHeight()};
-    }
+    const float top = chromeTop_ + paddingTop();
+    const float padW = paddingLeft() + paddingRight(), padH = top + paddingBottom() + chromeBottom_;
+    Size content = layOutViewPort(needsWidth() ? kNaN : explicitWidth() - padW, needsHeight() ? kNaN : explicitHeight() - padH);
     saveMeasurements(std::max(content.width + padW, chromeWidth_), content.height + padH);
-    viewW = std::max(0.0f, actualWidth() - padW);
-    viewH = std::max(0.0f, actualHeight() - padH);
-    if (viewPort_) {
-        // The limits of our own size may have cut the measured view: lay the content out for it.
-        sizeViewPort(h_, true, viewW);
-        sizeViewPort(v_, false, viewH);
-        prepareViewPort(viewW, viewH);
-        viewPort_->validate();
-        content = {viewPort_->actualWidth(), viewPort_->actualHeight()};
-    }
+    const float viewW = std::max(0.0f, actualWidth() - padW);
+    const float viewH = std::max(0.0f, actualHeight() - padH);
+    // The limits of our own size may have cut the measured view: lay the content out for it.
+    content = layOutViewPort(viewW, viewH);
     for (auto [axis, view, length] : {std::tuple{&h_, viewW, content.width}, std::tuple{&v_, viewH, content.height}}) {
         axis->view = view;
-        axis->content = length;
-        axis->max = axis->policy == ScrollPolicy::Off ? 0 : std::max(0.0f, length - view);
+        // Content that fits but for float rounding does not scroll (nor show a scroll bar).
+        const float over = length - view;
+        axis->max = axis->policy == ScrollPolicy::Off || over < kFitSlack ? 0 : over;
         axis->position = std::clamp(axis->position, 0.0f, axis->max);
     }
     laidOut_ = true;
-    holder_->setPosition(padLeft_, top);
+    holder_->setPosition(paddingLeft(), top);
     holder_->setClipRect(clipContent_ ? std::optional(display::Rectangle{0, 0, viewW, viewH}) : std::nullopt);
     if (viewPort_) viewPort_->setPosition(-snapped(h_.position), -snapped(v_.position));
     if (background_) {
@@ -241,9 +220,8 @@ void Scroller::onTouch(const display::TouchEvent& event) {
         samples_.clear();
         return;
     }
-    const auto& touches = event.touches();
-    const auto it = std::find_if(touches.begin(), touches.end(), [&](const auto& t) { return t.id == touchId_; });
-    if (it == touches.end()) return;
+    const display::Touch* it = touchWithId(event, touchId_);
+    if (it == nullptr) return;
     const display::Point start = globalToLocal({touchStartX_, touchStartY_});
     const display::Point now = globalToLocal({it->globalX, it->globalY});
     const float dx = now.x - start.x, dy = now.y - start.y;
@@ -256,7 +234,8 @@ void Scroller::onTouch(const display::TouchEvent& event) {
     }
     if (it->phase != display::TouchPhase::Ended) return;
     touchId_ = -1;
-    if (dragging_) release(it->timestamp);
+    // With pages, a tap that caught a glide between two pages still ends on one.
+    if (dragging_ || snapToPages_) release(it->timestamp);
     dragging_ = false;
 }
 

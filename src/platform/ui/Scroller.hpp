@@ -7,12 +7,12 @@
 #include "platform/animation/TweenHandle.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Control.hpp"
+#include "platform/ui/Paddings.hpp"
 #include "platform/ui/Size.hpp"
 
 namespace tavorin::platform::display {
 class Sprite;
-class TouchEvent;
-}  // namespace tavorin::platform::display
+}
 
 namespace tavorin::platform::ui {
 
@@ -25,7 +25,7 @@ class WheelEvent;
 // (it glides to the next step) or drags the thumb of its vertical scroll bar. With pages, every
 // scroll ends on a page. Positions may also be set or animated by code. "scroll" is dispatched
 // whenever a position changes.
-class Scroller : public Control {
+class Scroller : public Control, public Paddings {
 public:
     enum class ScrollPolicy { Auto, On, Off };
     static inline const std::string SCROLL = "scroll";
@@ -58,13 +58,6 @@ public:
     void scrollToPageIndex(int horizontal, int vertical, core::Duration duration = core::Duration::zero());
     void setSnapScrollPositionsToPixels(bool snap);
 
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
-    float paddingTop() const { return padTop_; }
-    float paddingRight() const { return padRight_; }
-    float paddingBottom() const { return padBottom_; }
-    float paddingLeft() const { return padLeft_; }
-
     void setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin);
     void setClipContent(bool clip);
     void setThrowDuration(core::Duration duration) { throwDuration_ = duration; }
@@ -87,6 +80,7 @@ protected:
     // view port measures itself.
     virtual void prepareViewPort(float visibleWidth, float visibleHeight);
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
     // Room that a subclass keeps for parts of its own above and below the view (a panel's
     // header and footer), outside the paddings; the measured width is at least chromeWidth.
     void setChrome(float top, float bottom, float width);
@@ -97,7 +91,6 @@ private:
         float position = 0;
         float max = 0;
         float view = 0;
-        float content = 0;
         float pageSize = 0;
         float dragStart = 0;
         float target = 0;  // where a glide of this axis ends
@@ -115,6 +108,8 @@ private:
     void moveAxis(Axis& axis, float position);
     void glideTo(Axis& axis, float target, core::Duration duration);
     void sizeViewPort(Axis& axis, bool horizontal, float view);
+    // Sizes, prepares and validates the view port for a view (NaN where not known); its size.
+    Size layOutViewPort(float viewWidth, float viewHeight);
     float snapped(float position) const;
     void onTouch(const display::TouchEvent& event);
     void onWheel(WheelEvent& event);
@@ -127,7 +122,6 @@ private:
     std::shared_ptr<Control> viewPort_;
     std::shared_ptr<display::DisplayObject> background_;
     std::shared_ptr<SimpleScrollBar> bar_;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     float chromeTop_ = 0, chromeBottom_ = 0, chromeWidth_ = 0;
     bool snapToPages_ = false;
     bool snapToPixels_ = false;

@@ -13,9 +13,7 @@ SimpleScrollBar::SimpleScrollBar() : thumb_(std::make_shared<Button>()) {
     thumb_->addStyleName(StyleNames::SIMPLE_SCROLL_BAR_THUMB);
     setHitsOwnArea(false);
     addChild(thumb_);
-    thumb_->addEventListener(display::TouchEvent::kType, [this](core::Event& e) {
-        if (auto* touch = dynamic_cast<display::TouchEvent*>(&e)) onTouch(*touch);
-    }, this);
+    onTouches([this](const display::TouchEvent& e) { onTouch(e); }, thumb_.get());
 }
 
 void SimpleScrollBar::setDirection(Direction direction) {
@@ -39,16 +37,8 @@ void SimpleScrollBar::setValue(float value) {
     invalidate(INVALID_DATA);
 }
 
-void SimpleScrollBar::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
-    invalidate(INVALID_LAYOUT);
-}
-
 float SimpleScrollBar::trackLength() const {
-    return direction_ == Direction::Vertical ? actualHeight() - padTop_ - padBottom_ : actualWidth() - padLeft_ - padRight_;
+    return direction_ == Direction::Vertical ? actualHeight() - paddingTop() - paddingBottom() : actualWidth() - paddingLeft() - paddingRight();
 }
 
 float SimpleScrollBar::thumbLength() const {
@@ -67,19 +57,19 @@ void SimpleScrollBar::draw() {
     const float thumbMain = vertical ? thumb_->actualHeight() : thumb_->actualWidth();
     thumbNatural_ = thumbMain;
     if (vertical)
-        saveMeasurements(padLeft_ + thumbCross + padRight_, padTop_ + thumbMain + padBottom_);
+        saveMeasurements(paddingLeft() + thumbCross + paddingRight(), paddingTop() + thumbMain + paddingBottom());
     else
-        saveMeasurements(padLeft_ + thumbMain + padRight_, padTop_ + thumbCross + padBottom_);
+        saveMeasurements(paddingLeft() + thumbMain + paddingRight(), paddingTop() + thumbCross + paddingBottom());
     const float range = maximum_ - minimum_;
     thumb_->setVisible(range > 0);
     const float length = thumbLength();
     const float along = range > 0 ? (trackLength() - length) * (value_ - minimum_) / range : 0;
     if (vertical) {
-        thumb_->setSize(actualWidth() - padLeft_ - padRight_, length);
-        thumb_->setPosition(padLeft_, padTop_ + along);
+        thumb_->setSize(actualWidth() - paddingLeft() - paddingRight(), length);
+        thumb_->setPosition(paddingLeft(), paddingTop() + along);
     } else {
-        thumb_->setSize(length, actualHeight() - padTop_ - padBottom_);
-        thumb_->setPosition(padLeft_ + along, padTop_);
+        thumb_->setSize(length, actualHeight() - paddingTop() - paddingBottom());
+        thumb_->setPosition(paddingLeft() + along, paddingTop());
     }
 }
 
@@ -97,9 +87,8 @@ void SimpleScrollBar::onTouch(const display::TouchEvent& event) {
         }
         return;
     }
-    const auto& touches = event.touches();
-    const auto it = std::find_if(touches.begin(), touches.end(), [&](const auto& t) { return t.id == touchId_; });
-    if (it == touches.end()) return;
+    const display::Touch* it = touchWithId(event, touchId_);
+    if (it == nullptr) return;
     const float free = trackLength() - thumbLength();
     if (free > 0) {
         const float before = value_;

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Control.hpp"
-
-namespace tavorin::platform::display {
-class TouchEvent;
-}
+#include "platform/ui/Paddings.hpp"
 
 namespace tavorin::platform::ui {
 
@@ -16,7 +13,7 @@ class Button;
 // is in view and its place where; dragging the thumb moves the value and dispatches "change".
 // The thumb is a button the bar names as its part, so a theme styles it (or, by registering
 // the part's name, leaves the skin the bar gives it alone).
-class SimpleScrollBar : public Control {
+class SimpleScrollBar : public Control, public Paddings {
 public:
     enum class Direction { Vertical, Horizontal };
 
@@ -33,16 +30,11 @@ public:
     // From the owner: no "change".
     void setValue(float value);
 
-    void setPaddings(float top, float right, float bottom, float left);
-    float paddingTop() const { return padTop_; }
-    float paddingRight() const { return padRight_; }
-    float paddingBottom() const { return padBottom_; }
-    float paddingLeft() const { return padLeft_; }
-
     Button& thumb() { return *thumb_; }
 
 protected:
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
 
 private:
     void onTouch(const display::TouchEvent& event);
@@ -52,7 +44,6 @@ private:
     std::shared_ptr<Button> thumb_;
     Direction direction_ = Direction::Vertical;
     float minimum_ = 0, maximum_ = 0, page_ = 0, value_ = 0;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     int touchId_ = -1;
     float touchStart_ = 0;
     float valueStart_ = 0;

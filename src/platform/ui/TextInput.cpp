@@ -24,14 +24,6 @@ using device::KeyCodes;
 constexpr core::Duration kBlinkHalfPeriod = core::Milliseconds(500);
 constexpr float kSelectionAlpha = 0.35f;
 
-Size sizeOf(display::DisplayObject& object) {
-    if (auto* control = dynamic_cast<Control*>(&object)) {
-        control->validate();
-        return {control->actualWidth(), control->actualHeight()};
-    }
-    return {object.width(), object.height()};
-}
-
 // Keys that a player typing into the box means for the box, not for the screen behind it.
 bool isTypingKey(std::uint32_t code) {
     return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == KeyCodes::SPACE;
@@ -55,9 +47,7 @@ TextInput::TextInput()
     caret_->setVisible(false);
     text_->setOnFormatChange([this] { invalidate(INVALID_STYLES); });
     prompt_->setOnFormatChange([this] { invalidate(INVALID_STYLES); });
-    addEventListener(display::TouchEvent::kType, [this](core::Event& e) {
-        if (auto* touch = dynamic_cast<display::TouchEvent*>(&e)) onTouch(*touch);
-    }, this);
+    onTouches([this](const display::TouchEvent& e) { onTouch(e); });
     addEventListener("enterFrame", [this](core::Event& e) {
         if (const auto* elapsed = e.dataAs<core::Duration>()) onFrame(*elapsed);
     }, this);
@@ -93,29 +83,9 @@ void TextInput::setPromptFontStyles(TextFormatPtr format) {
     invalidate(INVALID_STYLES);
 }
 
-void TextInput::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
-    if (background_ && background_->parent() == this) removeChild(background_.get());
-    background_ = std::move(skin);
-    if (background_) addChildAt(background_, 0);
-    invalidate(INVALID_SKIN);
-}
+void TextInput::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) { replacePart(background_, std::move(skin), 0); }
 
-void TextInput::setIcon(std::shared_ptr<display::DisplayObject> icon) {
-    if (icon_ && icon_->parent() == this) removeChild(icon_.get());
-    icon_ = std::move(icon);
-    if (icon_) addChildAt(icon_, background_ ? 1 : 0);
-    invalidate(INVALID_LAYOUT);
-}
-
-void TextInput::setPadding(float all) { setPaddings(all, all, all, all); }
-
-void TextInput::setPaddings(float top, float right, float bottom, float left) {
-    padTop_ = top;
-    padRight_ = right;
-    padBottom_ = bottom;
-    padLeft_ = left;
-    invalidate(INVALID_LAYOUT);
-}
+void TextInput::setIcon(std::shared_ptr<display::DisplayObject> icon) { replacePart(icon_, std::move(icon), background_ ? 1 : 0); }
 
 void TextInput::setGap(float gap) {
     gap_ = gap;
@@ -261,20 +231,20 @@ void TextInput::draw() {
     text_->setText(buffer_.utf8());
     const Size typed = text_->measure(), hint = prompt_->text().empty() ? Size{} : prompt_->measure();
     const float lineHeight = std::max(text_->lineHeight(), prompt_->lineHeight());
-    const Size icon = icon_ ? sizeOf(*icon_) : Size{};
+    const Size icon = icon_ ? Control::sizeOf(*icon_) : Size{};
     const float iconShare = icon_ ? icon.width + gap_ : 0;
-    saveMeasurements(padLeft_ + iconShare + std::max(typed.width, hint.width) + padRight_,
-                     padTop_ + std::max(lineHeight, icon.height) + padBottom_);
+    saveMeasurements(paddingLeft() + iconShare + std::max(typed.width, hint.width) + paddingRight(),
+                     paddingTop() + std::max(lineHeight, icon.height) + paddingBottom());
     if (background_) {
         background_->setPosition(0, 0);
         background_->setWidth(actualWidth());
         background_->setHeight(actualHeight());
     }
-    const float areaHeight = std::max(0.0f, actualHeight() - padTop_ - padBottom_);
-    if (icon_) icon_->setPosition(padLeft_, padTop_ + (areaHeight - icon.height) / 2);
-    areaLeft_ = padLeft_ + iconShare;
-    const float areaWidth = std::max(0.0f, actualWidth() - areaLeft_ - padRight_);
-    clip_->setPosition(areaLeft_, padTop_);
+    const float areaHeight = std::max(0.0f, actualHeight() - paddingTop() - paddingBottom());
+    if (icon_) icon_->setPosition(paddingLeft(), paddingTop() + (areaHeight - icon.height) / 2);
+    areaLeft_ = paddingLeft() + iconShare;
+    const float areaWidth = std::max(0.0f, actualWidth() - areaLeft_ - paddingRight());
+    clip_->setPosition(areaLeft_, paddingTop());
     clip_->setClipRect(display::Rectangle{0, 0, areaWidth, areaHeight});
 
     auto leftFor = [areaWidth](const TextFormatPtr& format, float width) {
@@ -336,9 +306,8 @@ void TextInput::onTouch(const display::TouchEvent& event) {
         caretMoved();
         return;
     }
-    const auto& touches = event.touches();
-    const auto it = std::find_if(touches.begin(), touches.end(), [&](const auto& t) { return t.id == touchId_; });
-    if (it == touches.end()) return;
+    const display::Touch* it = touchWithId(event, touchId_);
+    if (it == nullptr) return;
     buffer_.setCaret(indexAt(globalToLocal({it->globalX, it->globalY}).x), true);
     caretMoved();
     if (it->phase == display::TouchPhase::Ended) touchId_ = -1;

@@ -6,13 +6,13 @@
 #include "platform/core/Time.hpp"
 #include "platform/ui/Control.hpp"
 #include "platform/ui/Focusable.hpp"
+#include "platform/ui/Paddings.hpp"
 #include "platform/ui/TextEditBuffer.hpp"
 #include "platform/ui/TextFormat.hpp"
 
 namespace tavorin::platform::display {
 class Quad;
 class Sprite;
-class TouchEvent;
 }  // namespace tavorin::platform::display
 
 namespace tavorin::platform::ui {
@@ -27,7 +27,7 @@ class TextRenderer;
 // player would not see it); refused characters are reported by "refused" with the refused
 // text, never dropped unseen. Text set by code is kept whole. Events: "change", "enter",
 // "focusIn", "focusOut", "refused".
-class TextInput : public Control, public Focusable {
+class TextInput : public Control, public Focusable, public Paddings {
 public:
     static inline const std::string ENTER = "enter";
     static inline const std::string FOCUS_IN = "focusIn";
@@ -50,8 +50,6 @@ public:
     void setPromptFontStyles(TextFormatPtr format);
     void setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin);
     void setIcon(std::shared_ptr<display::DisplayObject> icon);
-    void setPadding(float all);
-    void setPaddings(float top, float right, float bottom, float left);
     // Between the icon and the text.
     void setGap(float gap);
 
@@ -77,6 +75,7 @@ public:
 
 protected:
     void draw() override;
+    void paddingsChanged() override { invalidate(INVALID_LAYOUT); }
 
 private:
     void onTouch(const display::TouchEvent& event);
@@ -98,7 +97,6 @@ private:
     std::shared_ptr<display::Quad> caret_;
     TextFormatPtr editorFormat_;
     TextFormatPtr promptFormat_;
-    float padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     float gap_ = 0;
     bool editable_ = true;
     bool focused_ = false;

@@ -41,9 +41,7 @@ ToggleSwitch::ToggleSwitch()
         part->addEventListener(RESIZE, [this](core::Event&) {
             if (!isValidating()) invalidate(INVALID_SIZE);
         }, this);
-    addEventListener(display::TouchEvent::kType, [this](core::Event& e) {
-        if (auto* touch = dynamic_cast<display::TouchEvent*>(&e)) onTouch(*touch);
-    }, this);
+    onTouches([this](const display::TouchEvent& e) { onTouch(e); });
 }
 
 void ToggleSwitch::setSelected(bool selected, bool animate) {
@@ -123,6 +121,8 @@ void ToggleSwitch::draw() {
     // Each text is centred on the part of the track the thumb leaves free on its side.
     auto place = [this](display::Sprite& clip, TextRenderer& label, float left, float right) {
         const Size size = label.measure();
+        // A side the thumb covers shows nothing (not even the pixel a clip rounds out to).
+        clip.setVisible(right - left >= 1);
         clip.setClipRect(display::Rectangle{left, 0, std::max(0.0f, right - left), actualHeight()});
         label.setWidth(size.width);
         label.setHeight(size.height);
@@ -144,9 +144,8 @@ void ToggleSwitch::onTouch(const display::TouchEvent& event) {
         slide_.kill();
         return;
     }
-    const auto& touches = event.touches();
-    const auto it = std::find_if(touches.begin(), touches.end(), [&](const auto& t) { return t.id == touchId_; });
-    if (it == touches.end()) return;
+    const display::Touch* it = touchWithId(event, touchId_);
+    if (it == nullptr) return;
     // The drag is measured in the switch's own units, whatever scale it is shown at.
     const float dx = globalToLocal({it->globalX, 0}).x - globalToLocal({touchStartX_, 0}).x;
     if (std::fabs(dx) > kDragThreshold) dragging_ = true;

@@ -10,8 +10,7 @@
 
 namespace tavorin::platform::display {
 class Sprite;
-class TouchEvent;
-}  // namespace tavorin::platform::display
+}
 
 namespace tavorin::platform::ui {
 

@@ -106,4 +106,11 @@ TEST_F(CalloutTest, CanStayOpenOnTouchesOutsideAndFollowsAMovingOrigin) {
     callout->close(true);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(PopUpManager::forStage(*stage).popUpCount(), 0);
+
+    // A callout whose origin left the stage closes: it has nothing left to point at.
+    show();
+    origin->removeFromParent();
+    frame();
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(PopUpManager::forStage(*stage).popUpCount(), 0);
 }

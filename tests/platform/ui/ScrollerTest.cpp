@@ -133,6 +133,12 @@ TEST_F(ScrollerTest, WithPagesEveryScrollEndsOnAPage) {
     EXPECT_EQ(position(), 400);
     scroller->scrollToPageIndex(-1, 30);
     EXPECT_EQ(position(), 900);
+    // A tap that catches a glide between pages lets it settle on the nearest one.
+    scroller->scrollToPageIndex(-1, 0, core::Seconds(1));
+    frames(20);
+    tap(200, 100);
+    frames(60);
+    EXPECT_EQ(static_cast<int>(position()) % 100, 0);
 }
 
 TEST_F(ScrollerTest, AButtonUnderADragIsNotTriggered) {
@@ -168,6 +174,11 @@ TEST_F(ScrollerTest, TheScrollBarShowsTheViewsShareAndPlace) {
     frame();
     EXPECT_FALSE(bar.visible());
     EXPECT_EQ(position(), 0);
+    content->setSize(200, 100.004f);  // fits, but for a rounding
+    scroller->content().invalidate();
+    frame();
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 0);
 }
 
 TEST_F(ScrollerTest, WithScrollingOffNothingMoves) {

@@ -132,6 +132,9 @@ TEST_F(TextInputTest, UnderAModalPopUpTheFocusStaysInsideIt) {
     auto dialog = std::make_shared<display::Sprite>();
     auto inside = dialog->addChild(make(0, 0));
     PopUpManager::forStage(*stage).addPopUp(dialog, true, true);
+    type("x");  // the dialog took the keyboard from the input beneath
+    EXPECT_EQ(input->text(), "");
+    EXPECT_FALSE(input->hasFocus());
     key(KeyCodes::TAB);
     EXPECT_TRUE(inside->hasFocus());
     key(KeyCodes::TAB);
