@@ -230,7 +230,7 @@ TEST_F(MorbanaThemeStylesTest, ThePickerListOpensCentredOnAPhoneAndInACalloutOnA
 
 TEST_F(MorbanaThemeStylesTest, PickerItemsHaveNoBackgroundAndDimWhilePressed) {
     auto picker = styled<ui::PickerList>();
-    picker->setDataProvider({{"English"}, {"Français"}, {"Deutsch"}});
+    picker->setDataProvider({{"English", {}}, {"Français", {}}, {"Deutsch", {}}});
     picker->openList();
     frames(3);
     ASSERT_GT(picker->list().rendererCount(), 0);

@@ -154,7 +154,7 @@ void optionsPanel(Screen& s, platform::display::Stage& stage, float x, float y) 
     auto language = group(true, 4);
     language->addChild(label("Language", ui::StyleNames::Label_Heading));
     auto picker = std::make_shared<ui::PickerList>();
-    picker->setDataProvider({{"English"}, {"Deutsch"}, {"Français"}});
+    picker->setDataProvider({{"English", {}}, {"Deutsch", {}}, {"Français", {}}});
     picker->setSelectedIndex(0);
     language->addChild(picker);
     options->addChild(language);
