@@ -4,7 +4,6 @@
 
 #include "platform/animation/Armature.hpp"
 #include "platform/animation/Bone.hpp"
-#include "platform/animation/Property.hpp"
 #include "platform/core/Log.hpp"
 #include "utils/IntegerConversion.hpp"
 #include "utils/StageTween.hpp"
@@ -80,16 +79,7 @@ void BoneTitle::SetNumber(double number, double speed) {
     count_.kill();
     percent_ = text_->text().find('%') != std::string::npos;
     transitNumber = NumberIn(text_->text());
-    if (speed <= 0) {
-        transitNumber = number;
-        showCount();
-        return;
-    }
-    auto tween = platform::animation::Tween(this, platform::core::Seconds(speed))
-                     .to(platform::animation::Property::of("transitNumber", transitNumber), number)
-                     .onUpdate([this] { showCount(); })
-                     .bind(alive_);
-    count_ = StageTween::Run(*text_, std::move(tween));
+    count_ = StageTween::Count(*text_, transitNumber, number, speed, [this] { showCount(); }, alive_);
 }
 
 void BoneTitle::showCount() {

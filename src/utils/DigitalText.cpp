@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/animation/Property.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/TextField.hpp"
 #include "utils/IntegerConversion.hpp"
@@ -59,16 +58,7 @@ void DigitalText::addDigit(const platform::ui::TextFormat& format, float& x) {
 
 void DigitalText::SetNumber(double number, double speed) {
     count_.kill();
-    if (speed <= 0) {
-        transitNumber = number;
-        showCount();
-        return;
-    }
-    auto tween = platform::animation::Tween(this, platform::core::Seconds(speed))
-                     .to(platform::animation::Property::of("transitNumber", transitNumber), number)
-                     .onUpdate([this] { showCount(); })
-                     .bind(aliveToken());
-    count_ = StageTween::Run(*this, std::move(tween));
+    count_ = StageTween::Count(*this, transitNumber, number, speed, [this] { showCount(); }, aliveToken());
 }
 
 void DigitalText::showCount() {

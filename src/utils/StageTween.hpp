@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/animation/Tween.hpp"
 #include "platform/animation/TweenHandle.hpp"
 
@@ -15,6 +18,11 @@ namespace tavorin::utils {
 class StageTween {
 public:
     static platform::animation::TweenHandle Run(platform::display::DisplayObject& display, platform::animation::Tween tween);
+
+    // Counts `value` to `to` over `seconds` with the default ease-out, calling `show` at each
+    // step; no time sets and shows the end at once. Ends quietly once `life` has expired.
+    static platform::animation::TweenHandle Count(platform::display::DisplayObject& display, double& value, double to,
+                                                  double seconds, std::function<void()> show, std::weak_ptr<void> life);
 };
 
 }  // namespace tavorin::utils
