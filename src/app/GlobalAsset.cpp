@@ -7,6 +7,7 @@
 
 #include "app/GlobalAssetList.hpp"
 #include "app/Main.hpp"
+#include "interfaces/MorbanaTheme.hpp"
 #include "interfaces/headless/HeadlessOptionsPanel.hpp"
 #include "platform/animation/Armature.hpp"
 #include "platform/animation/SkeletonFactory.hpp"
@@ -47,11 +48,12 @@ GlobalAsset*& GlobalAsset::current() {
     return instance;
 }
 
-GlobalAsset::GlobalAsset(SDL_Renderer* renderer, platform::core::Loop& loop, std::string baseDirectory,
-                         AssetQuality quality, settings::GameSettings& settings)
+GlobalAsset::GlobalAsset(SDL_Renderer* renderer, platform::core::Loop& loop, platform::display::Stage& stage,
+                         std::string baseDirectory, AssetQuality quality, settings::GameSettings& settings)
     : queue_(std::make_unique<platform::display::AssetQueue>(renderer, loop, std::move(baseDirectory))),
       quality_(std::move(quality)),
-      settings_(settings) {
+      settings_(settings),
+      stage_(stage) {
     current() = this;
     queue_->addLoader(".mp3", decodeSound);
 }
@@ -75,6 +77,7 @@ void GlobalAsset::onProgress(float ratio) {
     registerSounds();
     loadTexts();
     keepTheme();
+    buildTheme();
     loading_ = false;
     complete_ = true;
     dispatchEventWith(COMPLETE);
@@ -126,6 +129,11 @@ void GlobalAsset::keepTheme() {
     if (atlas_) factory_->addTextureAtlas(atlas_, "texture");
 }
 
+void GlobalAsset::buildTheme() {
+    // Only once the atlas and the fonts are in: the theme's skins and formats draw on both.
+    theme_ = std::make_unique<interfaces::MorbanaTheme>(atlas_, stage_, true, quality_.ThemeScaleFactor);
+}
+
 const pugi::xml_document* GlobalAsset::ConditionsXml() {
     return current() && current()->complete_ ? current()->queue_->getXml("conditionsXml") : nullptr;
 }
@@ -147,6 +155,8 @@ std::shared_ptr<platform::display::TextureAtlas> GlobalAsset::ThemeTextureAtlas(
 }
 
 platform::animation::SkeletonFactory* GlobalAsset::Factory() { return current() ? current()->factory_.get() : nullptr; }
+
+interfaces::MorbanaTheme* GlobalAsset::Theme() { return current() ? current()->theme_.get() : nullptr; }
 
 std::unique_ptr<platform::animation::Armature> GlobalAsset::GetStageMessageTop() {
     platform::animation::SkeletonFactory* factory = Factory();

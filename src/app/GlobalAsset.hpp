@@ -19,10 +19,14 @@ class Loop;
 }
 namespace tavorin::platform::display {
 class AssetQueue;
+class Stage;
 class TextureAtlas;
 }  // namespace tavorin::platform::display
 namespace tavorin::settings {
 struct GameSettings;
+}
+namespace tavorin::interfaces {
+class MorbanaTheme;
 }
 namespace tavorin::interfaces::hud {
 class OptionsPanel;
@@ -48,9 +52,10 @@ public:
 
     // Files are read from `baseDirectory` (the application directory) a few per frame of
     // `loop`; textures go to `renderer`. `settings` is the root's record, which must outlive
-    // this object: its music and sound switches mute their groups when the set is in.
-    GlobalAsset(SDL_Renderer* renderer, platform::core::Loop& loop, std::string baseDirectory, AssetQuality quality,
-                settings::GameSettings& settings);
+    // this object: its music and sound switches mute their groups when the set is in. The
+    // theme is built on `stage`, which must outlive this object too.
+    GlobalAsset(SDL_Renderer* renderer, platform::core::Loop& loop, platform::display::Stage& stage,
+                std::string baseDirectory, AssetQuality quality, settings::GameSettings& settings);
     ~GlobalAsset() override;
     GlobalAsset(const GlobalAsset&) = delete;
     GlobalAsset& operator=(const GlobalAsset&) = delete;
@@ -66,6 +71,9 @@ public:
     // The factory of the theme's armatures: the theme skeleton under the name "skeleton", the
     // theme atlas under "texture".
     static platform::animation::SkeletonFactory* Factory();
+    // The game's theme over the theme atlas, scaled to the screen's density at this set's
+    // factor; built just before "complete", so every screen can reach it.
+    static interfaces::MorbanaTheme* Theme();
     // A new armature "StageMessageTop" (the badge of a message with its icon on top); the
     // caller owns it. None before "complete" or when the skeleton lacks it.
     static std::unique_ptr<platform::animation::Armature> GetStageMessageTop();
@@ -81,14 +89,17 @@ private:
     void registerSounds();
     void loadTexts();
     void keepTheme();
+    void buildTheme();
 
     std::unique_ptr<platform::display::AssetQueue> queue_;
     AssetQuality quality_;
     settings::GameSettings& settings_;
+    platform::display::Stage& stage_;
     bool loading_ = false;
     bool complete_ = false;
     std::shared_ptr<platform::display::TextureAtlas> atlas_;
     std::unique_ptr<platform::animation::SkeletonFactory> factory_;
+    std::unique_ptr<interfaces::MorbanaTheme> theme_;
 };
 
 }  // namespace tavorin::app

@@ -6,9 +6,11 @@
 
 #include "../sounds/SoundFixture.hpp"
 #include "app/GlobalAsset.hpp"
+#include "interfaces/MorbanaTheme.hpp"
 #include "platform/animation/Armature.hpp"
 #include "platform/animation/SkeletonFactory.hpp"
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "resources/Resources.hpp"
 #include "settings/GameSettings.hpp"
@@ -62,11 +64,15 @@ protected:
 
     // Loads on a 720-pixel screen; true once "complete" came, exactly once.
     bool load() {
-        assets = std::make_unique<GlobalAsset>(canvas.sdl(), loop, dir.path().string(),
+        assets = std::make_unique<GlobalAsset>(canvas.sdl(), loop, stage, dir.path().string(),
                                                app::AssetQuality::Choose(1.8, app::AssetQuality::GpuProfile::Standard),
                                                record);
-        assets->addEventListener(GlobalAsset::COMPLETE, [this](platform::core::Event&) { ++completes; });
+        assets->addEventListener(GlobalAsset::COMPLETE, [this](platform::core::Event&) {
+            ++completes;
+            themeAtComplete = GlobalAsset::Theme();
+        });
         assets->LoadGlobalAsset();
+        EXPECT_EQ(GlobalAsset::Theme(), nullptr) << "no theme while the set loads";
         EXPECT_FALSE(GlobalAsset::IsHD());
         EXPECT_EQ(GlobalAsset::ThemeScaleFactor(), 0.65) << "chosen as the load starts";
         frames(60, 16);
@@ -75,9 +81,11 @@ protected:
 
     support::TempDir dir;
     support::SoftwareCanvas canvas{8, 8};
+    platform::display::Stage stage{loop.clock(), 1280, 720};
     settings::GameSettings record{"de", 0};
     std::unique_ptr<GlobalAsset> assets;
     int completes = 0;
+    interfaces::MorbanaTheme* themeAtComplete = nullptr;
 };
 
 }  // namespace
@@ -99,6 +107,10 @@ TEST_F(GlobalAssetTest, LoadsTheWholeSetRegistersTheSoundsAndStartsTheHomeMusic)
     ASSERT_NE(badge, nullptr);
     EXPECT_NE(badge->getBone("TopIcon"), nullptr);
     EXPECT_NE(platform::display::FontRegistry::get("BM_Roboto"), nullptr);
+    ASSERT_NE(themeAtComplete, nullptr) << "the theme is there for the first listener of complete";
+    EXPECT_EQ(GlobalAsset::Theme(), themeAtComplete);
+    EXPECT_EQ(GlobalAsset::Theme()->textureAtlas(), GlobalAsset::ThemeTextureAtlas());
+    EXPECT_TRUE(GlobalAsset::Theme()->scaleToDPI());
 
     const sounds::AeSound& unlock = *manager.getSound(GlobalAsset::SOUND_STAGE_UNLOCK);
     EXPECT_EQ(unlock.volume(), 1);
@@ -123,6 +135,7 @@ TEST_F(GlobalAssetTest, LoadsTheWholeSetRegistersTheSoundsAndStartsTheHomeMusic)
     assets.reset();
     EXPECT_EQ(GlobalAsset::ConditionsXml(), nullptr) << "nothing outlives the loader";
     EXPECT_EQ(GlobalAsset::ThemeTextureAtlas(), nullptr);
+    EXPECT_EQ(GlobalAsset::Theme(), nullptr);
     EXPECT_EQ(GlobalAsset::GetStageMessageTop(), nullptr);
 }
 

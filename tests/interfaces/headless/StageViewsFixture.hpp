@@ -9,6 +9,7 @@
 #include "../../sounds/SoundFixture.hpp"
 #include "anatomy/Anatomy.hpp"
 #include "app/GlobalAsset.hpp"
+#include "platform/display/Stage.hpp"
 #include "clock/GlobalClock.hpp"
 #include "clock/Regulator.hpp"
 #include "interfaces/headless/HeadlessAnatomyUI.hpp"
@@ -78,8 +79,9 @@ protected:
     anatomy::Anatomy body{regulator, stageState};
     RecordingStage stage;
     settings::GameSettings record{"fr", DATE};
-    app::GlobalAsset assets{nullptr, loop, "", app::AssetQuality::Choose(1, app::AssetQuality::GpuProfile::Standard),
-                            record};
+    platform::display::Stage displayStage{loop.clock(), 800, 400};
+    app::GlobalAsset assets{nullptr, loop, displayStage, "",
+                            app::AssetQuality::Choose(1, app::AssetQuality::GpuProfile::Standard), record};
     stages::StageAsset asset;
 };
 
