@@ -1,12 +1,16 @@
 #include "utils/Utils.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "app/GlobalAsset.hpp"
+#include "interfaces/MorbanaTheme.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
 #include "utils/IntegerConversion.hpp"
 
 namespace tavorin::utils {
@@ -124,6 +128,89 @@ double Utils::GetScaleValueOfObjectToStage(const platform::display::DisplayObjec
     double scale = 1;
     for (const platform::display::DisplayObject* at = &object; at != nullptr; at = at->parent()) scale *= at->scaleX();
     return scale;
+}
+
+namespace {
+
+constexpr const char* kWhere = "utils/Utils.cpp";
+using DisplayPtr = std::shared_ptr<platform::display::DisplayObject>;
+
+// How much the item's parents scale it on the stage, each way.
+platform::display::Point stageFactor(const platform::display::DisplayObject& item, platform::display::Stage& stage) {
+    const platform::display::Rectangle inParent = item.getBounds(item.parent());
+    const platform::display::Rectangle onStage = item.getBounds(&stage);
+    return {inParent.width > 0 ? onStage.width / inParent.width : 1,
+            inParent.height > 0 ? onStage.height / inParent.height : 1};
+}
+
+// Moves the item onto the stage's top at the same place and size on the screen; `keepOwnScale`
+// multiplies its own scale in (the over-item's way) instead of replacing it (the item's).
+void lift(const DisplayPtr& item, platform::display::Stage& stage, bool keepOwnScale) {
+    const platform::display::Point factor = stageFactor(*item, stage);
+    const platform::display::Point onStage = item->parent()->localToGlobal({item->x(), item->y()});
+    item->setScaleX(keepOwnScale ? item->scaleX() * factor.x : factor.x);
+    item->setScaleY(keepOwnScale ? item->scaleY() * factor.y : factor.y);
+    item->setPosition(onStage.x, onStage.y);
+    stage.addChild(item);
+}
+
+void putBack(const DisplayPtr& item, platform::display::DisplayObjectContainer* parent,
+             const std::weak_ptr<platform::core::EventDispatcher*>& parentAlive, platform::display::Point pos,
+             double scaleX, double scaleY) {
+    item->setPosition(pos.x, pos.y);
+    item->setScaleX(static_cast<float>(scaleX));
+    item->setScaleY(static_cast<float>(scaleY));
+    if (parent != nullptr && !parentAlive.expired()) {
+        parent->addChild(item);
+    } else {
+        platform::core::Log::trace(kWhere, "the former parent of '" + item->name() + "' is gone; it is left off the screen");
+        item->removeFromParent();
+    }
+}
+
+}  // namespace
+
+void Utils::StartGlowItem(platform::display::Renderer& renderer, const DisplayPtr& item, const DisplayPtr& overItem) {
+    if (!item) return;
+    platform::display::Stage* stage = item->stage();
+    if (stage == nullptr) {
+        platform::core::Log::trace(kWhere, "StartGlowItem: '" + item->name() + "' is not on the stage");
+        return;
+    }
+    item->setTouchable(false);
+    UtilOverItem& over = allOverItem.emplace_back(item, overItem);
+    over.originalParent = item->parent();
+    over.originalParentAlive = item->parent()->aliveToken();
+    over.originalPos = {item->x(), item->y()};
+    over.originalScaleX = item->scaleX();
+    over.originalScaleY = item->scaleY();
+    lift(item, *stage, false);
+    if (overItem && overItem->stage() == stage) {
+        over.overOriginalParent = overItem->parent();
+        over.overOriginalParentAlive = overItem->parent()->aliveToken();
+        over.overOriginalPos = platform::display::Point{overItem->x(), overItem->y()};
+        over.overOriginalScaleX = overItem->scaleX();
+        over.overOriginalScaleY = overItem->scaleY();
+        lift(overItem, *stage, true);
+    }
+    const interfaces::MorbanaTheme* theme = app::GlobalAsset::Theme();
+    over.glow = std::make_shared<ItemGlow>(renderer, *item, ItemGlow::PULSE_BLUR * (theme ? theme->Scale() : 1));
+}
+
+void Utils::StopGlowItem(const DisplayPtr& item, const DisplayPtr& overItem) {
+    if (!item) return;
+    item->setTouchable(true);
+    const auto found = std::find_if(allOverItem.begin(), allOverItem.end(),
+                                    [&](const UtilOverItem& over) { return over.displayObject == item; });
+    if (found == allOverItem.end()) return;
+    UtilOverItem over = std::move(*found);
+    allOverItem.erase(found);
+    putBack(item, over.originalParent, over.originalParentAlive, over.originalPos, over.originalScaleX,
+            over.originalScaleY);
+    if (overItem && over.overOriginalPos)
+        putBack(overItem, over.overOriginalParent, over.overOriginalParentAlive, *over.overOriginalPos,
+                over.overOriginalScaleX, over.overOriginalScaleY);
+    if (over.glow) over.glow->Dispose();
 }
 
 }  // namespace tavorin::utils

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/display/Bitmap.hpp"
 #include "utils/RandomGenerator.hpp"
+#include "utils/UtilOverItem.hpp"
 
 namespace tavorin::platform::display {
 class DisplayObject;
+class Renderer;
 class Shape;
 }
 
@@ -15,6 +19,20 @@ namespace tavorin::utils {
 // Small stateless helpers the screens and rules share.
 class Utils {
 public:
+    // The items StartGlowItem has lifted and StopGlowItem has not put back yet.
+    static inline std::vector<UtilOverItem> allOverItem;
+
+    // Points the player at an item: it stops taking touches, glows with a pulsing halo and is
+    // lifted on top of the stage at the same place and size on the screen; `overItem` (drawn
+    // over it, a hand or an arrow) is lifted above it likewise. The pulse starts at 10 x the
+    // theme's scale. Nothing for a null item; only a log line for one off the stage.
+    static void StartGlowItem(platform::display::Renderer& renderer,
+                              const std::shared_ptr<platform::display::DisplayObject>& item,
+                              const std::shared_ptr<platform::display::DisplayObject>& overItem = nullptr);
+    // Ends the glow and puts both items back in their former parents (on top there), at their
+    // former positions and scales. An item that was never lifted only takes touches again.
+    static void StopGlowItem(const std::shared_ptr<platform::display::DisplayObject>& item,
+                             const std::shared_ptr<platform::display::DisplayObject>& overItem = nullptr);
     // floor(r x (1 + high - low)) + low, r from the run's generator in [0, 1): for whole bounds
     // every whole number from low to high, both included, with equal chance.
     static double RandomNumber(RandomGenerator& random, double low = 0, double high = 1);
