@@ -6,11 +6,13 @@
 
 #include "app/GlobalAsset.hpp"
 #include "interfaces/MorbanaTheme.hpp"
+#include "interfaces/hud/OverPanelBase.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ui/PopUpManager.hpp"
 #include "utils/IntegerConversion.hpp"
 
 namespace tavorin::utils {
@@ -211,6 +213,23 @@ void Utils::StopGlowItem(const DisplayPtr& item, const DisplayPtr& overItem) {
         putBack(overItem, over.overOriginalParent, over.overOriginalParentAlive, *over.overOriginalPos,
                 over.overOriginalScaleX, over.overOriginalScaleY);
     if (over.glow) over.glow->Dispose();
+}
+
+void Utils::ShowOverPanel(platform::display::Stage& stage, const std::shared_ptr<interfaces::hud::OverPanelBase>& overPanel,
+                          double maxWidth, double maxHeight) {
+    if (!overPanel) return;
+    maxWidth = std::min<double>(maxWidth, stage.stageWidth());
+    maxHeight = std::min<double>(maxHeight, 0.85 * stage.stageHeight());
+    if (overPanel->width() > 0 && overPanel->height() > 0)
+        overPanel->setScale(static_cast<float>(std::min(maxWidth / overPanel->width(), maxHeight / overPanel->height())));
+    else
+        platform::core::Log::trace(kWhere, "ShowOverPanel: '" + overPanel->name() + "' has no size; it keeps its scale");
+    platform::ui::PopUpManager::forStage(stage).addPopUp(overPanel, true, false,
+                                                         &interfaces::MorbanaTheme::popUpVeryBackOverlayFactory);
+    const double scale = overPanel->scaleX();
+    const double top = stage.stageHeight() / 2 - overPanel->Height() * scale / 2.5;
+    overPanel->setY(static_cast<float>(std::max(10.0, top)));
+    overPanel->setX(static_cast<float>(stage.stageWidth() / 2 - overPanel->Width() * scale / 2));
 }
 
 }  // namespace tavorin::utils

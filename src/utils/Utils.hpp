@@ -12,6 +12,10 @@ namespace tavorin::platform::display {
 class DisplayObject;
 class Renderer;
 class Shape;
+class Stage;
+}  // namespace tavorin::platform::display
+namespace tavorin::interfaces::hud {
+class OverPanelBase;
 }
 
 namespace tavorin::utils {
@@ -59,6 +63,12 @@ public:
     // pixel the mean of 8 x 8 samples: smooth at any ratio. Empty for an empty source or size.
     static platform::display::Bitmap DrawScaleBitmap(const platform::display::Bitmap& bitmapData, int thumbWidth,
                                                      int thumbHeight);
+    // Shows a modal over-panel in the stage's pop-up layer, over the darkest overlay, scaled
+    // (the same both ways) to fit maxWidth x maxHeight, the stage's width and 0.85 of its
+    // height; centred across and placed a little above the middle, never closer than 10 to the
+    // top. A panel without a size keeps its scale, with a log line.
+    static void ShowOverPanel(platform::display::Stage& stage, const std::shared_ptr<interfaces::hud::OverPanelBase>& overPanel,
+                              double maxWidth, double maxHeight);
     // The product of the horizontal scales of the object and of every ancestor up to the root.
     static double GetScaleValueOfObjectToStage(const platform::display::DisplayObject& object);
 };
