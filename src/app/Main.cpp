@@ -19,6 +19,7 @@
 #include "platform/display/Texture.hpp"
 #include "platform/ui/DeviceCapabilities.hpp"
 #include "services/extensions/AndroidFullScreen.hpp"
+#include "utils/Utils.hpp"
 
 namespace tavorin::app {
 
@@ -101,6 +102,8 @@ int Main::Run(int argc, char** argv) {
         Main main(*runtime, [] { return std::make_shared<platform::display::Sprite>(); });
         code = runtime->run();
     }
+    // Lifted items hold textures of the renderer: they must go before the runtime takes it down.
+    utils::Utils::allOverItem.clear();
     return code;
 }
 
