@@ -1,5 +1,6 @@
 #include "ThemeTestSupport.hpp"
 
+#include "app/Main.hpp"
 #include "platform/device/Capabilities.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -72,7 +73,8 @@ void ThemeTest::TearDown() {
 void ThemeTest::rebuildTheme(platform::display::Stage& on, double dpi, bool scaleToDPI) {
     theme.reset();
     platform::device::Capabilities::overrideScreenDpi(dpi);
-    platform::ui::DeviceCapabilities::setDpi(dpi <= 72 ? 150 : dpi);
+    // The toolkit density the entry sets from the reported one.
+    platform::ui::DeviceCapabilities::setDpi(app::Main::ToolkitDpi(dpi));
     theme = std::make_unique<MorbanaTheme>(ThemeAssets::atlas(), on, scaleToDPI, 0.8);
 }
 
